@@ -1,0 +1,41 @@
+#include "platform/chart.h"
+
+#include "platform/numtext.h"
+
+namespace chart {
+
+void Chart::resize(int rows, int columns) {
+  rows = rows < 0 ? 0 : rows;
+  columns = columns < 0 ? 0 : columns;
+  cells.assign(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(columns)));
+  rowLabels.assign(static_cast<size_t>(rows), std::string());
+  series.assign(static_cast<size_t>(seriesSlots()), Series());
+}
+
+void Chart::setCell(int row, int column, const std::string& text) {
+  if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return;
+  cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] = text;
+}
+
+const std::string& Chart::cell(int row, int column) const {
+  static const std::string empty;
+  if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return empty;
+  return cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
+}
+
+void Chart::setRowLabel(int row, const std::string& text) {
+  if (row < 1 || row > rowCount()) return;
+  rowLabels[static_cast<size_t>(row - 1)] = text;
+}
+
+std::optional<double> Chart::value(int row, int column, char separator) const {
+  const std::string& t = cell(row, column);
+  if (t.empty()) return std::nullopt;
+  return platform::strictLocaleNumber(t, separator);
+}
+
+int Chart::seriesSlots() const {
+  return type == ChartType::XY2d ? columnCount() / 2 : columnCount();
+}
+
+}  // namespace chart

@@ -1,0 +1,21 @@
+#pragma once
+// Windows-1252, the single-byte code page of every file the program reads and writes.
+// Text inside the program is UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Decodes Windows-1252 bytes. The five bytes the code page leaves undefined map to the
+// C1 control characters of the same value, so every byte sequence decodes.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Encodes UTF-8 text. A character the code page lacks, and any malformed UTF-8 sequence,
+// becomes '?'.
+std::string utf8ToCp1252(std::string_view text);
+
+// Number of characters (code points) in UTF-8 text; a malformed byte counts as one.
+int utf8Length(std::string_view text);
+
+}  // namespace platform

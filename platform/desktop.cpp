@@ -1,0 +1,50 @@
+#include "desktop.h"
+
+namespace platform {
+namespace {
+
+// Before a desktop is installed: messages as messages() shows them, every dialog
+// cancelled, nothing shown, printed or started.
+class NoDesktop : public Desktop {
+ public:
+  void message(const std::string& text, const std::string& title) override {
+    messages().message(text, title);
+  }
+  bool ask(const std::string& text, const std::string& title) override {
+    return messages().ask(text, title);
+  }
+  std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
+  void showModal(QWidget&) override {}
+  void showModeless(QWidget&) override {}
+  bool printWindow(QWidget&) override { return false; }
+  bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+};
+
+Desktop* g_desktop = nullptr;
+
+}  // namespace
+
+Desktop& desktop() {
+  static NoDesktop fallback;
+  return g_desktop ? *g_desktop : fallback;
+}
+
+void setDesktop(Desktop* d) {
+  g_desktop = d;
+  setMessages(d);
+}
+
+bool CommonDialog::showOpen() {
+  const auto chosen = desktop().openFile(filter, fileName);
+  if (chosen) fileName = *chosen;
+  return chosen.has_value();
+}
+
+bool CommonDialog::showSave() {
+  const auto chosen = desktop().saveFile(filter, fileName);
+  if (chosen) fileName = *chosen;
+  return chosen.has_value();
+}
+
+}  // namespace platform

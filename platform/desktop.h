@@ -1,0 +1,55 @@
+#pragma once
+// Everything that waits on a person or leaves the process, behind one narrow interface:
+// message boxes, file dialogs, modal and modeless display of windows, printing a window's
+// image and starting outside programs. QtDesktop shows the real thing; ScriptedDesktop
+// (tests) records each call and answers from a script.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+
+class QWidget;
+
+namespace platform {
+
+class Desktop : public Messages {
+ public:
+  // Open and save dialogs. `filter` is in the "(*.in) (Fichero de entrada)|*.in" form,
+  // "*.*" standing for every file; `fileName` is the name the dialog starts with.
+  // nullopt when the user cancels. No overwrite question is asked.
+  virtual std::optional<std::string> openFile(const std::string& filter,
+                                              const std::string& fileName) = 0;
+  virtual std::optional<std::string> saveFile(const std::string& filter,
+                                              const std::string& fileName) = 0;
+
+  // Shows a window modal over the others; returns when the window is hidden or closed.
+  virtual void showModal(QWidget& window) = 0;
+  // Shows a window without blocking.
+  virtual void showModeless(QWidget& window) = 0;
+
+  // Prints the window's image on the default printer; false (after telling the user) when
+  // it could not be printed.
+  virtual bool printWindow(QWidget& window) = 0;
+
+  // Starts a program detached with an argument list (never through a shell); false when it
+  // could not be started.
+  virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+};
+
+// The desktop in use; setDesktop also installs it as messages().
+Desktop& desktop();
+void setDesktop(Desktop* desktop);
+
+// A window's one file dialog: it keeps its filter and file name between uses, and a
+// cancelled dialog leaves the name as it was.
+struct CommonDialog {
+  std::string filter;
+  std::string fileName;
+  // True when a file was chosen (then fileName holds it).
+  bool showOpen();
+  bool showSave();
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "profile.h"
+
+#include <vector>
+
+#include "cp1252.h"
+#include "textfile.h"
+
+namespace platform {
+namespace {
+
+struct Line {
+  std::string text;    // UTF-8, without its line end
+  std::string ending;  // the bytes that ended it, empty on an unterminated last line
+};
+
+std::vector<Line> splitLines(const std::string& utf8) {
+  std::vector<Line> lines;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t j = i;
+    while (j < utf8.size() && utf8[j] != '\r' && utf8[j] != '\n') ++j;
+    Line l{utf8.substr(i, j - i), {}};
+    if (j < utf8.size()) {
+      if (utf8[j] == '\r' && j + 1 < utf8.size() && utf8[j + 1] == '\n') {
+        l.ending = "\r\n";
+        j += 2;
+      } else {
+        l.ending = std::string(1, utf8[j]);
+        ++j;
+      }
+    }
+    lines.push_back(std::move(l));
+    i = j;
+  }
+  return lines;
+}
+
+std::string_view trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  return true;
+}
+
+// The section name of a "[name]" line, or false.
+bool sectionName(std::string_view line, std::string_view& name) {
+  const std::string_view t = trim(line);
+  if (t.size() < 2 || t.front() != '[') return false;
+  const size_t close = t.find(']');
+  if (close == std::string_view::npos) return false;
+  name = trim(t.substr(1, close - 1));
+  return true;
+}
+
+// The key of a "key=value" line and its value, or false.
+bool keyValue(std::string_view line, std::string_view& key, std::string_view& value) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  const std::string_view t = trim(line);
+  if (!t.empty() && t.front() == ';') return false;
+  key = trim(line.substr(0, eq));
+  value = trim(line.substr(eq + 1));
+  return true;
+}
+
+// Truncates UTF-8 text to at most `chars` characters.
+std::string cut(std::string_view s, size_t chars) {
+  size_t count = 0, i = 0;
+  while (i < s.size()) {
+    if (count == chars) return std::string(s.substr(0, i));
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    ++count;
+  }
+  return std::string(s);
+}
+
+}  // namespace
+
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& path,
+                             size_t bufferSize) {
+  const size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
+  const auto bytes = readFileBytes(path);
+  if (bytes) {
+    bool inSection = false;
+    for (const Line& l : splitLines(cp1252ToUtf8(*bytes))) {
+      std::string_view name, k, v;
+      if (sectionName(l.text, name)) {
+        if (inSection) break;
+        inSection = equalNoCase(name, section);
+      } else if (inSection && keyValue(l.text, k, v) && equalNoCase(k, key)) {
+        return cut(v, limit);
+      }
+    }
+  }
+  return cut(defaultValue, limit);
+}
+
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path) {
+  std::vector<Line> lines;
+  if (const auto bytes = readFileBytes(path)) lines = splitLines(cp1252ToUtf8(*bytes));
+  const std::string entry = std::string(key) + "=" + std::string(value);
+
+  // Find the section, and in it the key or the last non-blank line.
+  size_t sectionLine = lines.size();
+  size_t insertAfter = lines.size();
+  bool replaced = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view name, k, v;
+    if (sectionName(lines[i].text, name)) {
+      if (sectionLine != lines.size()) break;
+      if (equalNoCase(name, section)) {
+        sectionLine = i;
+        insertAfter = i;
+      }
+    } else if (sectionLine != lines.size()) {
+      if (keyValue(lines[i].text, k, v) && equalNoCase(k, key)) {
+        lines[i].text = entry;
+        replaced = true;
+        break;
+      }
+      if (!trim(lines[i].text).empty()) insertAfter = i;
+    }
+  }
+  if (!replaced) {
+    if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
+    if (sectionLine == lines.size()) {
+      lines.push_back({"[" + std::string(section) + "]", "\r\n"});
+      lines.push_back({entry, "\r\n"});
+    } else {
+      lines.insert(lines.begin() + static_cast<long>(insertAfter) + 1, Line{entry, "\r\n"});
+    }
+  }
+  std::string out;
+  for (const Line& l : lines) out += l.text + l.ending;
+  return writeFileAtomic(path, utf8ToCp1252(out));
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Initialisation files (project files of sections and key=value lines) with the semantics
+// the project files rely on: section and key names matched without regard to the case of
+// A to Z, the first occurrence wins, a missing key reads as the caller's default, values
+// come back without surrounding blanks and cut to the reader's buffer, an existing key is
+// rewritten in place, a new key goes to the end of its section and a new section to the
+// end of the file, nothing is ever removed, and the file is rewritten atomically.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads a value; the result holds at most bufferSize - 1 characters, like a C buffer of
+// bufferSize bytes with its terminating NUL.
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& path,
+                             size_t bufferSize = 4096);
+
+// Writes a value; false when the file cannot be written.
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path);
+
+}  // namespace platform

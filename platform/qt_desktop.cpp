@@ -1,0 +1,146 @@
+#include "qt_desktop.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Ends a local event loop when the watched window is hidden or destroyed.
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QWidget& w, QEventLoop& loop) : loop_(loop) { w.installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A minimised window gets a Hide event too but stays visible.
+    if (e->type() == QEvent::Hide && !static_cast<QWidget*>(o)->isVisible()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+std::string patterns(std::string p) {
+  // "*.*" hides files without a dot; "*" shows them all.
+  size_t pos = 0;
+  while ((pos = p.find("*.*", pos)) != std::string::npos) p.replace(pos, 3, "*");
+  for (char& c : p)
+    if (c == ';') c = ' ';
+  return p;
+}
+
+}  // namespace
+
+std::string qtFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::string out;
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    const bool paired = i + 1 < parts.size();
+    const std::string pat = patterns(paired ? parts[i + 1] : parts[i]);
+    std::string desc = paired ? parts[i] : (pat == "*" ? "Todos los archivos" : parts[i]);
+    if (!out.empty()) out += ";;";
+    out += desc + " (" + pat + ")";
+  }
+  return out;
+}
+
+char systemDecimalSeparator() {
+  const QString s = QLocale::system().toString(4.0 / 5.0);
+  for (QChar c : s)
+    if (!c.isDigit()) return static_cast<char>(c.toLatin1());
+  return '.';
+}
+
+void QtDesktop::message(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, q(title), q(text));
+  box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+bool QtDesktop::ask(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Question, q(title), q(text));
+  QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+  box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+std::optional<std::string> QtDesktop::openFile(const std::string& filter, const std::string& fileName) {
+  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                                    q(fileName), q(qtFilter(filter)));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtDesktop::saveFile(const std::string& filter, const std::string& fileName) {
+  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                    q(fileName), q(qtFilter(filter)), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+void QtDesktop::showModal(QWidget& window) {
+  QPointer<QWidget> guard(&window);
+  QEventLoop loop;
+  HideWatcher watcher(window, loop);
+  QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  if (window.isVisible()) loop.exec();
+  if (guard) guard->removeEventFilter(&watcher);
+}
+
+void QtDesktop::showModeless(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+bool QtDesktop::printWindow(QWidget& window) {
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    message("No hay ninguna impresora disponible", kAppTitle);
+    return false;
+  }
+  QPrinter printer(QPrinterInfo::defaultPrinter());
+  const QPixmap image = window.grab();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    message("No se ha podido imprimir", kAppTitle);
+    return false;
+  }
+  const QRect page = painter.viewport();
+  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+  painter.drawPixmap(QRect(page.topLeft(), size), image);
+  painter.end();
+  return true;
+}
+
+bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& args) {
+  QStringList list;
+  for (const auto& a : args) list << q(a);
+  return QProcess::startDetached(q(program), list);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// The real desktop: Qt message boxes, file dialogs, modal event loops, the default printer
+// and detached processes.
+
+#include "desktop.h"
+
+namespace platform {
+
+class QtDesktop : public Desktop {
+ public:
+  void message(const std::string& text, const std::string& title) override;
+  bool ask(const std::string& text, const std::string& title) override;
+  std::optional<std::string> openFile(const std::string& filter, const std::string& fileName) override;
+  std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
+  void showModal(QWidget& window) override;
+  void showModeless(QWidget& window) override;
+  bool printWindow(QWidget& window) override;
+  bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+};
+
+// The decimal separator of the user's locale: the character between the digits of 4/5.
+char systemDecimalSeparator();
+
+// "(*.in) (Fichero de entrada)|*.in" as a Qt filter list; "*.*" shows every file.
+std::string qtFilter(const std::string& filter);
+
+}  // namespace platform

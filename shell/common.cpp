@@ -1,0 +1,106 @@
+#include "shell/common.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/desktop.h"
+#include "platform/numtext.h"
+#include "platform/program_folder.h"
+
+int16_t error_fichero = 0;
+int16_t error_calculo = 0;
+std::string path_inicial;
+std::string path_programa;
+std::string path_mirtale;
+std::array<std::string, 13> meses;
+std::string separador_decimal;
+std::string fichero_ayuda;
+
+namespace {
+
+// Opens without ever blocking on a pipe or device, and accepts only a regular file.
+bool openRegular(const std::string& nombre, int flags) {
+  if (nombre.empty()) return false;
+  struct stat st {};
+  if (::stat(nombre.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(nombre.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regular;
+}
+
+size_t ultimo_separador(const std::string& ruta) { return ruta.find_last_of("\\/"); }
+
+}  // namespace
+
+std::string mensaje_lectura(const std::string& nombre) {
+  return "No se puede abrir " + nombre + " para lectura.\r\nCompruebe que existe el fichero y el path es correcto.";
+}
+
+std::string mensaje_escritura(const std::string& nombre) {
+  return "No se puede abrir " + nombre +
+         " para escritura.\r\n Compruebe que el path es correcto y que el fichero no existe o si existe no este \r\n protegido contra escritura.";
+}
+
+void comprobar_lectura(const std::string& nombre) {
+  error_fichero = 0;
+  if (!openRegular(nombre, O_RDONLY)) {
+    error_fichero = -1;
+    platform::messages().message(mensaje_lectura(nombre));
+  }
+}
+
+void comprobar_escritura(const std::string& nombre) {
+  error_fichero = 0;
+  if (!openRegular(nombre, O_WRONLY | O_CREAT | O_TRUNC)) {
+    error_fichero = -1;
+    platform::messages().message(mensaje_escritura(nombre));
+  }
+}
+
+std::string nombre_fichero(const std::string& ruta) {
+  const size_t p = ultimo_separador(ruta);
+  return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
+std::string carpeta_fichero(const std::string& ruta) {
+  const size_t p = ultimo_separador(ruta);
+  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+std::string reemplazar_en(const std::string& s, int pos, const std::string& nuevo, int n) {
+  const size_t start = pos < 1 ? 0 : std::min(static_cast<size_t>(pos - 1), s.size());
+  const size_t count = n < 0 ? 0 : std::min(static_cast<size_t>(n), s.size() - start);
+  return s.substr(0, start) + nuevo + s.substr(start + count);
+}
+
+std::string reemplazar_todo(std::string& texto, const std::string& buscar, const std::string& nuevo) {
+  if (buscar.empty()) return texto;
+  // Search on after each replacement, so the loop ends whatever the replacement holds.
+  size_t from = 0;
+  size_t p;
+  while ((p = texto.find(buscar, from)) != std::string::npos) {
+    texto = reemplazar_en(texto, static_cast<int>(p) + 1, nuevo, static_cast<int>(buscar.size()));
+    from = p + nuevo.size();
+  }
+  return texto;
+}
+
+void llenar_meses_y_separador() {
+  separador_decimal = std::string(1, platform::decimalSeparator());
+  meses = {"",      "Octubre", "Noviembre", "Diciembre", "Enero",  "Febrero",
+           "Marzo", "Abril",   "Mayo",      "Junio",     "Julio",  "Agosto", "Septiembre"};
+}
+
+std::string programa_visor() { return platform::programFolder() + "brisalde-visor"; }
+
+void mostrar_ayuda(int tema) {
+  static const char* const textos[] = {"DM.txt", "TIPO.txt", "CR.txt", "FD.txt", "ETP.txt"};
+  if (tema >= 1 && tema <= 5) fichero_ayuda = textos[tema - 1];
+  if (fichero_ayuda.empty()) return;
+  platform::desktop().startProgram(programa_visor(), {platform::programFile(fichero_ayuda)});
+}
+
+void ayuda_mirtale() { mostrar_ayuda(4); }

@@ -1,0 +1,57 @@
+#pragma once
+// Program-wide state and the helpers every tool shares: the file checks, the path and
+// replace-all functions, the month names and the help topics. No toolkit behind this
+// header: the computations use it too.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// File-error flag of the last file check: 0, or -1 when the file failed to open.
+extern int16_t error_fichero;
+// Calculation-error flag of the evapotranspiration engines.
+extern int16_t error_calculo;
+// The folder the program ended start-up in (its own folder).
+extern std::string path_inicial;
+// The program's folder, and the copy the distribution-fitting tool reads.
+extern std::string path_programa;
+extern std::string path_mirtale;
+// Month names of the hydrological year, 1 = "Octubre" .. 12 = "Septiembre"; 0 stays empty.
+// Filled when the workbench opens.
+extern std::array<std::string, 13> meses;
+// The decimal separator of the user's locale, one character; filled when the workbench opens.
+extern std::string separador_decimal;
+// The help text last chosen by mostrar_ayuda.
+extern std::string fichero_ayuda;
+
+// The texts of the file checks.
+std::string mensaje_lectura(const std::string& nombre);
+std::string mensaje_escritura(const std::string& nombre);
+
+// Opens the file for reading and closes it; on failure error_fichero := -1 and the user is
+// told. A folder, a pipe or a device fails the check.
+void comprobar_lectura(const std::string& nombre);
+// Opens the file for writing, creating or emptying it, and closes it; as above.
+void comprobar_escritura(const std::string& nombre);
+
+// The file-name part of a path (after its last "\" or "/"), and the folder part up to and
+// including that separator.
+std::string nombre_fichero(const std::string& ruta);
+std::string carpeta_fichero(const std::string& ruta);
+
+// Replaces every occurrence of `buscar` in `texto` (the caller's text changes too) and
+// returns the result. An empty `buscar` changes nothing; a replacement that contains the
+// searched text is not searched again.
+std::string reemplazar_todo(std::string& texto, const std::string& buscar, const std::string& nuevo);
+// `s` with the n characters that begin at position pos (from 1) replaced by `nuevo`.
+std::string reemplazar_en(const std::string& s, int pos, const std::string& nuevo, int n);
+
+// Fills the month names and the decimal separator, as the workbench does when it opens.
+void llenar_meses_y_separador();
+
+// The viewer that stands in for Notepad, beside the executable.
+std::string programa_visor();
+// Opens the help text of topic 1 to 5 in the viewer; another topic shows the last one
+// chosen, or nothing before any.
+void mostrar_ayuda(int tema);
+void ayuda_mirtale();
