@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
@@ -96,11 +98,20 @@ void llenar_meses_y_separador() {
 
 std::string programa_visor() { return platform::programFolder() + "brisalde-visor"; }
 
+std::string mensaje_visor() { return "No se puede iniciar el visor de textos " + programa_visor(); }
+
+bool abrir_en_visor(const std::string& ruta) {
+  if (platform::desktop().startProgram(programa_visor(), {ruta})) return true;
+  platform::desktop().message(mensaje_visor());
+  return false;
+}
+
 void mostrar_ayuda(int tema) {
   static const char* const textos[] = {"DM.txt", "TIPO.txt", "CR.txt", "FD.txt", "ETP.txt"};
   if (tema >= 1 && tema <= 5) fichero_ayuda = textos[tema - 1];
+  // A topic outside the table before any valid one has nothing to show.
   if (fichero_ayuda.empty()) return;
-  platform::desktop().startProgram(programa_visor(), {platform::programFile(fichero_ayuda)});
+  abrir_en_visor(platform::programFile(fichero_ayuda));
 }
 
 void ayuda_mirtale() { mostrar_ayuda(4); }

@@ -11,7 +11,8 @@
 extern int16_t error_fichero;
 // Calculation-error flag of the evapotranspiration engines.
 extern int16_t error_calculo;
-// The folder the program ended start-up in (its own folder).
+// The folder the program ended start-up in (its own folder). The folder texts carry no
+// final separator: a file in the folder is path_programa + "/" + name.
 extern std::string path_inicial;
 // The program's folder, and the copy the distribution-fitting tool reads.
 extern std::string path_programa;
@@ -51,6 +52,10 @@ void llenar_meses_y_separador();
 
 // The viewer that stands in for Notepad, beside the executable.
 std::string programa_visor();
+// Starts the viewer on a text file without waiting (an argument list, never a shell);
+// when it cannot be started the user is told. False then.
+bool abrir_en_visor(const std::string& ruta);
+std::string mensaje_visor();
 // Opens the help text of topic 1 to 5 in the viewer; another topic shows the last one
 // chosen, or nothing before any.
 void mostrar_ayuda(int tema);

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/print_writer.h"
+#include "platform/textfile.h"
+
+namespace platform {
+namespace {
+
+TEST(PrintWriter, ItemsSideBySideWithNumberForm) {
+  PrintWriter w('.');
+  w.number(1950).number(12.5).number(-3).text("x").endLine();
+  EXPECT_EQ(w.utf8(), " 1950  12.5 -3 x\r\n");
+  PrintWriter c(',');
+  c.number(0.5).endLine();
+  EXPECT_EQ(c.utf8(), " 0,5 \r\n");
+}
+
+TEST(PrintWriter, PrintZonesOfFourteenColumns) {
+  struct Case {
+    std::string before;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "              X"},                                 // column 1 moves to 15
+      {"abc", "abc           X"},
+      {"1234567890123", "1234567890123 X"},                   // column 14 moves to 15
+      {"12345678901234", "12345678901234              X"},    // at 15 moves to 29
+      {"123456789012345", "123456789012345             X"},   // past 15 moves to 29
+  };
+  for (const auto& c : cases) {
+    PrintWriter w;
+    w.text(c.before).zone().text("X");
+    EXPECT_EQ(w.utf8(), c.expected) << c.before;
+  }
+}
+
+TEST(PrintWriter, TabColumns) {
+  PrintWriter w;
+  w.tab(5).text("a").tab(10).text("b").endLine();
+  EXPECT_EQ(w.utf8(), "    a    b\r\n");
+
+  PrintWriter same;
+  same.text("abcd").tab(5).text("e");
+  EXPECT_EQ(same.utf8(), "abcde");  // already at column 5: stays
+
+  PrintWriter past;
+  past.text("abcdef").tab(3).text("X");
+  EXPECT_EQ(past.utf8(), "abcdef\r\n  X");  // past it: next line at column 3
+}
+
+TEST(PrintWriter, ColumnsCountCharactersAndLineBreaksInsideText) {
+  PrintWriter w;
+  w.text("año").tab(6).text("|");
+  EXPECT_EQ(w.column(), 7);
+  EXPECT_EQ(w.bytes(), "a\xF1o  |");
+
+  PrintWriter nl;
+  nl.text("uno\r\ndos").zone().text("tres\n").zone().text("x");
+  EXPECT_EQ(nl.utf8(), "uno\r\ndos           tres\r\n              x");
+}
+
+TEST(PrintWriter, FormFeedStartsAPage) {
+  PrintWriter w;
+  w.text("a").endLine().formFeed().text("b");
+  EXPECT_EQ(w.utf8(), "a\r\n\f\r\nb");
+}
+
+TEST(PrintWriter, SavesWindows1252AndAppends) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pw_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "r.txt").string();
+  PrintWriter w;
+  w.text("Año ").number(1).endLine();
+  ASSERT_TRUE(w.save(path));
+  ASSERT_TRUE(w.append(path));
+  EXPECT_EQ(*readFileBytes(path), "A\xF1o  1 \r\nA\xF1o  1 \r\n");
+  EXPECT_FALSE(w.save((dir / "missing" / "r.txt").string()));
+  EXPECT_FALSE(w.save(dir.string()));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace platform

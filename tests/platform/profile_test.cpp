@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/profile.h"
+#include "platform/textfile.h"
+#include "temp_dir.h"
+
+namespace platform {
+namespace {
+
+TEST(Profile, ReadsWithTheInitialisationFileRules) {
+  TempDir dir;
+  const std::string f = dir.file("p.in");
+  ASSERT_TRUE(writeFileBytes(f,
+                             "[Tipo]\r\n"
+                             "Tipo=MIRTALE\r\n"
+                             "[Datos]\n"
+                             "  Titulo  =  Serie de prueba  \n"
+                             "titulo=segunda\n"
+                             ";Nota=comentario\n"
+                             "Vacio=\n"
+                             "[datos]\n"
+                             "Otro=no se lee\n"
+                             "[Nombres]\r"
+                             "Estacion=Ca\xF1" "ada\r"));
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* fallback;
+    size_t buffer;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Tipo", "Tipo", "", 4096, "MIRTALE"},
+      {"TIPO", "tipo", "", 4096, "MIRTALE"},                 // case of A to Z ignored
+      {"Datos", "Titulo", "", 4096, "Serie de prueba"},      // blanks around trimmed
+      {"Datos", "Vacio", "def", 4096, ""},                   // present but empty
+      {"Datos", "Nota", "def", 4096, "def"},                 // a comment is no key
+      {"Datos", "Otro", "def", 4096, "def"},                 // second section of the name unread
+      {"Datos", "Falta", "por defecto", 4096, "por defecto"},
+      {"Nada", "Tipo", "x", 4096, "x"},
+      {"Datos", "Titulo", "", 6, "Serie"},                   // cut to the reader's buffer
+      {"Nombres", "Estacion", "", 4096, "Cañada"},          // Windows-1252, CR line ends
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(getProfileString(c.section, c.key, c.fallback, f, c.buffer), c.expected)
+        << c.section << "/" << c.key;
+  EXPECT_EQ(getProfileString("Tipo", "Tipo", "ninguno", dir.file("missing.in")), "ninguno");
+}
+
+TEST(Profile, WritesInPlaceAtSectionEndAndAtFileEnd) {
+  TempDir dir;
+  const std::string f = dir.file("p.in");
+  ASSERT_TRUE(writeFileBytes(f,
+                             "; cabecera\r\n"
+                             "[Tipo]\r\n"
+                             "tipo=VIEJO\r\n"
+                             "\r\n"
+                             "[Datos]\r\n"
+                             "A=1\r\n"));
+  ASSERT_TRUE(writeProfileString("TIPO", "Tipo", "MIRTALE", f));   // replaced in place
+  ASSERT_TRUE(writeProfileString("Tipo", "Nuevo", "sí", f));       // end of its section
+  ASSERT_TRUE(writeProfileString("Datos", "B", "2", f));
+  ASSERT_TRUE(writeProfileString("Periodos", "Periodo1", "10", f)); // new section at the end
+  EXPECT_EQ(readFileBytes(f),
+            "; cabecera\r\n"
+            "[Tipo]\r\n"
+            "Tipo=MIRTALE\r\n"
+            "Nuevo=s\xED\r\n"
+            "\r\n"
+            "[Datos]\r\n"
+            "A=1\r\n"
+            "B=2\r\n"
+            "[Periodos]\r\n"
+            "Periodo1=10\r\n");
+  EXPECT_EQ(getProfileString("tipo", "nuevo", "", f), "sí");
+}
+
+TEST(Profile, CreatesAFileAndTerminatesAnOpenLastLine) {
+  TempDir dir;
+  const std::string f = dir.file("n.in");
+  ASSERT_TRUE(writeProfileString("S", "K", "v", f));
+  EXPECT_EQ(readFileBytes(f), "[S]\r\nK=v\r\n");
+  ASSERT_TRUE(writeFileBytes(f, "[S]\nK=v"));
+  ASSERT_TRUE(writeProfileString("S", "L", "w", f));
+  EXPECT_EQ(readFileBytes(f), "[S]\nK=v\r\nL=w\r\n");
+  EXPECT_FALSE(writeProfileString("S", "K", "v", dir.file("no/dir.in")));
+}
+
+TEST(Profile, LongValuesSurviveWhenTheBufferAllows) {
+  TempDir dir;
+  const std::string f = dir.file("l.in");
+  const std::string path = "/home/usuario/" + std::string(200, 'x') + "/serie.txt";
+  ASSERT_TRUE(writeProfileString("Ficheros", "Entrada", path, f));
+  EXPECT_EQ(getProfileString("Ficheros", "Entrada", "", f), path);
+  EXPECT_EQ(getProfileString("Ficheros", "Entrada", "", f, 100).size(), 99u);
+}
+
+}  // namespace
+}  // namespace platform
