@@ -113,6 +113,8 @@ void QtDesktop::showModal(QWidget& window) {
 }
 
 void QtDesktop::showModeless(QWidget& window) {
+  // A window shown modal before keeps blocking the others unless told otherwise.
+  if (!window.isVisible()) window.setWindowModality(Qt::NonModal);
   window.show();
   window.raise();
   window.activateWindow();

@@ -1,0 +1,250 @@
+#include "engines/blaney.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engines/etp_comun.h"
+#include "engines/ficheros_motor.h"
+#include "engines/textos_motores.h"
+#include "platform/item_reader.h"
+#include "platform/messages.h"
+#include "platform/numtext.h"
+#include "platform/program_folder.h"
+#include "shell/common.h"
+
+const std::array<const char*, kCultivos + 1> coef_cultivo = {
+    "",
+    "0.64, 0.41, 0, 0, 0, 0.41, 0.36, 0.44, 0.43, 0.44, 0.41, 0.41",
+    "0.36, 0, 0, 0, 0, 0.14, 0.45, 0.49, 0.74, 0.71, 0.55, 0.43",
+    "0, 0, 0, 0, 0, 0.28, 0.45, 0.3, 0, 0, 0, 0",
+    "0, 0, 0, 0, 0, 0.28, 0.45, 0.3, 0.31, 0.28, 0, 0",
+    "0.6, 0.41, 0, 0, 0, 0.22, 0.45, 0.43, 0.46, 0.51, 0.51, 0.38",
+    "0.48, 0.24, 0, 0, 0, 0.17, 0.34, 0.34, 0.5, 0.48, 0.32, 0.42",
+    "0, 0, 0, 0, 0, 0.55, 0.72, 0.73, 0.62, 0, 0, 0",
+    "0.81, 0, 0, 0, 0, 0, 0, 0, 0.32, 0.41, 0.71, 0.07",
+    "0, 0, 0, 0, 0, 0, 0, 0, 0.15, 0.18, 0.25, 0.51",
+    "0, 0, 0, 0, 0, 0.15, 0.2, 0.3, 0.3, 0, 0, 0",
+    "0.5, 0.2, 0.2, 0.2, 0.2, 0.3, 0.4, 0.4, 0.5, 0.6, 0.7, 0.6",
+    "0, 0, 0, 0, 0, 0, 0.32, 1.34, 1.42, 1.4, 1.44, 0.51",
+    "0.3, 0, 0, 0, 0, 0, 0, 0, 0.4, 0.65, 0.7, 0.75",
+    "0.1, 0, 0, 0, 0, 0, 0, 0.12, 0.2, 0.38, 0.42, 0.26",
+    "0.4, 0.41, 0, 0, 0, 0.41, 0.7, 0.64, 0.67, 0.74, 0.67, 0.64",
+    "0.1, 0, 0, 0, 0, 0, 0, 0, 0.12, 0.38, 0.42, 0.26",
+    "0.44, 0, 0, 0, 0, 0.5, 0.81, 0.55, 0.77, 0.83, 0.76, 0.7",
+    "0.1, 0.03, 0, 0, 0, 0.19, 0.27, 0.55, 0.87, 0.69, 0.36, 0.15",
+    "0, 0, 0, 0, 0, 0.4, 0.6, 0.5, 0, 0, 0, 0",
+    "0.3, 0, 0, 0, 0, 0.12, 0.38, 0.5, 0.5, 0.6, 0.65, 0.3",
+};
+
+namespace {
+
+constexpr const char* kEntrada = "ETPBLANE.INP";
+constexpr const char* kCultivo = "CULTIVO.INP";
+constexpr const char* kTabla = "corretpc.dat";
+constexpr int kRegistrosTabla = 36;
+constexpr const char* kTitulo = "EVAPOTRANSPIRACION POTENCIAL SEGUN BLANEY-CRIDDLE";
+constexpr const char* kMascara = "###000.000";
+
+// The mask form of the exchange files always carries a decimal point.
+std::string forma_fichero(double v) { return platform::maskForm(v, kMascara, '.'); }
+
+void bloque_año(platform::PrintWriter& w, int y) {
+  const auto& t = temperaturas[y];
+  const auto& e = etp_blaney[y];
+  const char sep = w.separator();
+  w.tab(37).text("AÑO ").number(años_blaney[y]).endLine();
+  w.tab(8).text("MES").tab(19).text("T").tab(24).text("ETP");
+  w.tab(57).text("MES").tab(68).text("T").tab(73).text("ETP").endLine();
+  w.endLine();
+  for (int m = 1; m <= 12; m += 2) {
+    w.tab(5).text(meses[m]).tab(15).number(t[m]).tab(22).text(platform::maskForm(e[m], kMascara, sep));
+    w.tab(54).text(meses[m + 1]).tab(64).number(t[m + 1]);
+    w.tab(71).text(platform::maskForm(e[m + 1], kMascara, sep)).endLine();
+  }
+  w.endLine();
+  w.tab(31).text("E.T.P. ANUAL  ").text(platform::maskForm(e[13], kMascara, sep)).endLine();
+  for (int i = 0; i < 5; ++i) w.endLine();
+}
+
+}  // namespace
+
+std::string coeficiente_cultivo(int c, int n) {
+  std::string lista = coef_cultivo.at(static_cast<size_t>(c));
+  for (int i = 1; i < n; ++i) {
+    const size_t coma = lista.find(", ");
+    if (coma == std::string::npos) return std::string();
+    lista.erase(0, coma + 2);
+  }
+  return lista.substr(0, lista.find(','));
+}
+
+TablaCultivos coeficientes_zona(double zona) {
+  TablaCultivos k{};
+  for (int c = 1; c <= kCultivos; ++c)
+    for (int m = 1; m <= 12; ++m) k[c][m] = platform::leadingNumber(coeficiente_cultivo(c, m));
+  if (zona != 1 && zona != 2) {
+    for (int c = 1; c <= kCultivos; ++c) {
+      const double septiembre = k[c][12];
+      for (int m = 12; m >= 2; --m) k[c][m] = k[c][m - 1];
+      k[c][1] = septiembre;
+    }
+  }
+  return k;
+}
+
+std::array<double, 14> blaney_año(std::span<const double> t, const TablaCultivos& k,
+                                  std::span<const double> p, std::span<const double> q) {
+  std::array<double, 14> etp{};
+  for (int m = 1; m <= 12; ++m) {
+    double suma = 0;
+    for (int c = 1; c <= kCultivos; ++c)
+      suma += std::fabs(q[c] * ((0.457 * t[m] + 8.13) * (k[c][m] * p[m])) / 100);
+    etp[m] = suma;
+  }
+  double anual = 0;
+  for (int m = 1; m <= 12; ++m) anual += etp[m];
+  etp[13] = anual;
+  return etp;
+}
+
+bool porcentajes_excesivos(std::span<const double> q) {
+  double suma = 0;
+  for (int c = 1; c <= kCultivos; ++c) suma += q[c];
+  // The boxes step by 0.1: a sum within a millionth of 100 is 100.
+  return suma > 100 + 1e-6;
+}
+
+void cabecera_blaney(platform::PrintWriter& w, const std::string& estacion, double latitud,
+                     int pagina) {
+  motor::cabecera_etp(w, kTitulo, latitud, estacion, pagina);
+}
+
+bool cargar_temperaturas(const std::string& fichero, double primero, int n) {
+  if (n > kMaxAñosEtp) return false;
+  auto lector = platform::ItemReader::fromFile(fichero);
+  if (!lector) return false;
+  auto registro = [&](int i) {
+    const auto año = lector->number();
+    if (!año) return false;
+    años_blaney[i] = *año;
+    for (int m = 1; m <= 12; ++m) {
+      const auto t = lector->number();
+      if (!t) return false;
+      temperaturas[i][m] = *t;
+    }
+    return true;
+  };
+  do {
+    if (!registro(1)) return false;
+  } while (años_blaney[1] != primero);
+  for (int i = 2; i <= n; ++i)
+    if (!registro(i)) return false;
+  return true;
+}
+
+void calculo_blaney() {
+  using namespace textos_motores;
+  auto& mensajes = platform::messages();
+  auto fallo = [&](const std::string& texto) {
+    mensajes.message(texto);
+    error_calculo = 1;
+  };
+
+  for (auto& fila : etp_blaney) fila.fill(0);
+
+  const std::string ruta_entrada = platform::programFile(kEntrada);
+  auto entrada = platform::ItemReader::fromFile(ruta_entrada);
+  if (!entrada) return fallo(kErrorCalculo);
+  const auto item_informe = entrada->text();
+  const auto item_serie = entrada->text();
+  const auto item_temperaturas = entrada->text();
+  const auto item_años = entrada->number();
+  const auto item_primer = entrada->number();
+  const auto item_estacion = entrada->text();
+  const auto item_latitud = entrada->number();
+  const auto item_zona = entrada->text();
+  if (!item_informe || !item_serie || !item_temperaturas || !item_años || !item_primer ||
+      !item_estacion || !item_latitud || !item_zona)
+    return fallo(kErrorCalculo);
+  const double n = *item_años;
+  const double latitud = *item_latitud;
+  const std::string& estacion = *item_estacion;
+  const TablaCultivos k = coeficientes_zona(platform::leadingNumber(*item_zona));
+
+  const std::string ruta_informe = motor::ruta_en_carpeta(*item_informe);
+  const std::string ruta_serie = motor::ruta_en_carpeta(*item_serie);
+  const std::string ruta_temperaturas = motor::ruta_en_carpeta(*item_temperaturas);
+  const std::string ruta_cultivo = platform::programFile(kCultivo);
+  const std::string ruta_tabla = platform::programFile(kTabla);
+  const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
+  const std::string ruta_anual = platform::programFile(motor::kAnual);
+
+  const std::vector<std::string> datos = {ruta_entrada, ruta_temperaturas, ruta_cultivo,
+                                          ruta_tabla,   ruta_protocolo,    ruta_anual};
+  if (motor::coincide_con_alguno(ruta_informe, datos) ||
+      motor::mismo_fichero(ruta_informe, ruta_serie))
+    return fallo(fichero_de_datos(*item_informe));
+  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(*item_serie));
+
+  motor::FicheroSalida informe, serie, protocolo;
+  if (!informe.crear(ruta_informe) || !serie.crear(ruta_serie) || !protocolo.crear(ruta_protocolo))
+    return fallo(kErrorCalculo);
+  protocolo.w().text(estacion).endLine();
+
+  if (latitud < 27 || latitud > 44) return fallo(kLatitudBlaney);
+  if (n > kMaxAñosEtp || n < 1) return fallo(kAñosBlaney);
+  protocolo.w().number(n).endLine();
+
+  // The daytime-hour percentages of the latitude, then the crop percentages.
+  std::array<double, 13> p{};
+  std::array<double, kCultivos + 1> q{};
+  auto tabla = platform::ItemReader::fromFile(ruta_tabla);
+  if (!tabla) return fallo(kErrorCalculo);
+  bool encontrada = false;
+  for (int leidos = 0; leidos < kRegistrosTabla && !encontrada; ++leidos) {
+    const auto lat = tabla->number();
+    if (!lat) return fallo(kErrorCalculo);
+    for (int m = 1; m <= 12; ++m) {
+      const auto v = tabla->number();
+      if (!v) return fallo(kErrorCalculo);
+      p[m] = *v;
+    }
+    if (!tabla->number()) return fallo(kErrorCalculo);
+    if (*lat == latitud) {
+      auto cultivo = platform::ItemReader::fromFile(ruta_cultivo);
+      if (!cultivo) return fallo(kErrorCalculo);
+      for (int c = 1; c <= kCultivos; ++c) {
+        const auto v = cultivo->number();
+        if (!v) return fallo(kErrorCalculo);
+        q[c] = *v;
+      }
+      encontrada = true;
+    }
+  }
+  if (!encontrada) return fallo(kCoeficientes);
+
+  // Too much area is a warning: the run goes on, but shows no chart.
+  if (porcentajes_excesivos(q)) fallo(kPorcentajes);
+
+  const int años = motor::veces(n);
+  if (!cargar_temperaturas(ruta_temperaturas, *item_primer, años)) return fallo(kCargaDatos);
+
+  int lineas = 48;
+  int pagina = 0;
+  for (int y = 1; y <= años; ++y) {
+    const auto etp = blaney_año(temperaturas[y], k, p, q);
+    for (double v : etp)
+      if (!std::isfinite(v)) return fallo(kErrorCalculo);
+    std::copy(etp.begin(), etp.end(), etp_blaney[y].begin());
+
+    if (lineas > 45) cabecera_blaney(informe.w(), estacion, latitud, ++pagina);
+    bloque_año(informe.w(), y);
+    motor::escribir_año_etp(serie.w(), protocolo.w(), años_blaney[y], etp_blaney[y].data(),
+                            forma_fichero);
+    lineas += 20;
+  }
+
+  motor::FicheroSalida anual;
+  if (!anual.crear(ruta_anual)) return fallo(kErrorCalculo);
+  for (int y = 1; y <= años; ++y) anual.w().text(platform::pointForm(etp_blaney[y][13])).endLine();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Pieces the Thornthwaite and Blaney-Criddle engines share.
+
+#include <string>
+
+#include "engines/datos_etp.h"
+#include "platform/print_writer.h"
+
+namespace motor {
+
+// The number of years a loop "for y = 1 to n" runs.
+int veces(double n);
+
+// The year in the ETP series file and in "PROTOC.BAL": the year line, then the twelve
+// values as `forma` writes them, one per line in the series and two per line in the protocol.
+template <typename Forma>
+void escribir_año_etp(platform::PrintWriter& serie, platform::PrintWriter& protocolo, double año,
+                      const double* valores, Forma forma) {
+  serie.number(año).endLine();
+  protocolo.number(año).endLine();
+  for (int m = 1; m <= 12; ++m) serie.text(forma(valores[m])).endLine();
+  for (int m = 1; m <= 12; m += 2)
+    protocolo.text(forma(valores[m])).zone().text(forma(valores[m + 1])).endLine();
+}
+
+// The page header both reports share, with the method's title.
+void cabecera_etp(platform::PrintWriter& w, const char* titulo, double latitud,
+                  const std::string& estacion, int pagina);
+
+}  // namespace motor

@@ -1,0 +1,214 @@
+#include "engines/thornthwaite.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engines/etp_comun.h"
+#include "engines/ficheros_motor.h"
+#include "engines/textos_motores.h"
+#include "platform/item_reader.h"
+#include "platform/messages.h"
+#include "platform/numtext.h"
+#include "platform/program_folder.h"
+#include "shell/common.h"
+
+namespace {
+
+constexpr const char* kEntrada = "THORWAIT.INP";
+constexpr const char* kTabla = "CORRETPT.DAT";
+constexpr int kRegistrosTabla = 19;
+constexpr const char* kTitulo = "EVAPOTRANSPIRACION POTENCIAL SEGUN THORNTHWAITE";
+
+double redondeo_decima(double v) { return std::floor(10 * v + 0.5) / 10; }
+
+void bloque_año(platform::PrintWriter& w, int y, const AñoThornthwaite& r) {
+  const auto& t = temperaturas[y];
+  w.tab(37).text("AÑO ").number(años_th[y]).endLine();
+  w.tab(15).text("I= ").text(platform::maskForm(r.indice, "####00.0000", w.separator()));
+  w.tab(50).text("A= ").text(platform::maskForm(r.exponente, "####00.000000", w.separator()));
+  w.endLine();
+  w.endLine();
+  w.tab(6).text("MES").tab(22).text("T").tab(31).text("ETP");
+  w.tab(51).text("MES").tab(67).text("T").tab(75).text("ETP").endLine();
+  w.endLine();
+  for (int m = 1; m <= 12; m += 2) {
+    w.tab(3).text(meses[m]).tab(20).number(t[m]).tab(30).number(etp_thornthwaite[y][m]);
+    w.tab(48).text(meses[m + 1]).tab(65).number(t[m + 1]).tab(74).number(etp_thornthwaite[y][m + 1]);
+    w.endLine();
+    w.endLine();
+  }
+  w.endLine();
+  w.tab(31).text("E.T.P. ANUAL  ").number(etp_anual_th[y]).endLine();
+  w.tab(31).text("----------------").endLine();
+  for (int i = 0; i < 5; ++i) w.endLine();
+}
+
+}  // namespace
+
+AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const double> factor) {
+  AñoThornthwaite r;
+  double I = 0;
+  for (int m = 1; m <= 12; ++m) {
+    // A negative mean has no real power 1.514.
+    if (!(t[m] >= 0)) {
+      r.estado = AñoThornthwaite::Estado::Error;
+      return r;
+    }
+    I += std::pow(t[m] / 5, 1.514);
+  }
+  r.indice = I;
+  if (I > 160 || I < 0) {
+    r.estado = AñoThornthwaite::Estado::FueraDeRango;
+    return r;
+  }
+  const double a = 6.75E-07 * std::pow(I, 3) - 7.71E-05 * std::pow(I, 2) + 0.01792 * I + 0.49239;
+  r.exponente = a;
+  if (a > 4.25 || a < 0) {
+    r.estado = AñoThornthwaite::Estado::FueraDeRango;
+    return r;
+  }
+  if (!(I > 0)) {
+    r.estado = AñoThornthwaite::Estado::Error;
+    return r;
+  }
+  double anual = 0;
+  for (int m = 1; m <= 12; ++m) {
+    double e = 16 * std::pow(10 * t[m] / I, a);
+    e = e * factor[m];
+    if (!std::isfinite(e)) {
+      r.estado = AñoThornthwaite::Estado::Error;
+      return r;
+    }
+    anual = anual + e;
+    r.etp[m] = redondeo_decima(e);
+    anual = redondeo_decima(anual);
+  }
+  r.anual = anual;
+  return r;
+}
+
+void cabecera_thornthwaite(platform::PrintWriter& w, double latitud, const std::string& estacion,
+                           int pagina) {
+  motor::cabecera_etp(w, kTitulo, latitud, estacion, pagina);
+}
+
+bool leer_temperaturas(TablaAños& años, const std::string& fichero, int n) {
+  if (n > kMaxAñosEtp) return false;
+  auto lector = platform::ItemReader::fromFile(fichero);
+  if (!lector) return false;
+  for (int i = 1; i <= n; ++i) {
+    const auto año = lector->number();
+    if (!año) return false;
+    años[i] = *año;
+    for (int m = 1; m <= 12; ++m) {
+      const auto t = lector->number();
+      if (!t) return false;
+      temperaturas[i][m] = *t;
+    }
+  }
+  return true;
+}
+
+void calculo_thornthwaite() {
+  using namespace textos_motores;
+  auto& mensajes = platform::messages();
+  // Every way out without a usable result tells the workbench so.
+  auto fallo = [&](const std::string& texto) {
+    mensajes.message(texto);
+    error_calculo = 1;
+  };
+
+  const std::string ruta_entrada = platform::programFile(kEntrada);
+  auto entrada = platform::ItemReader::fromFile(ruta_entrada);
+  if (!entrada) return fallo(kErrorCalculo);
+  const auto item_informe = entrada->text();
+  const auto item_serie = entrada->text();
+  const auto item_temperaturas = entrada->text();
+  const auto item_años = entrada->number();
+  const auto item_primer = entrada->number();
+  const auto item_estacion = entrada->text();
+  const auto item_latitud = entrada->number();
+  if (!item_informe || !item_serie || !item_temperaturas || !item_años || !item_primer ||
+      !item_estacion || !item_latitud)
+    return fallo(kErrorCalculo);
+  const double n = *item_años;
+  const double latitud = *item_latitud;
+  const std::string& estacion = *item_estacion;
+
+  const std::string ruta_informe = motor::ruta_en_carpeta(*item_informe);
+  const std::string ruta_serie = motor::ruta_en_carpeta(*item_serie);
+  const std::string ruta_temperaturas = motor::ruta_en_carpeta(*item_temperaturas);
+  const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
+  const std::string ruta_anual = platform::programFile(motor::kAnual);
+  const std::string ruta_tabla = platform::programFile(kTabla);
+
+  // The run never writes over a file that it reads or writes otherwise.
+  const std::vector<std::string> datos = {ruta_entrada, ruta_temperaturas, ruta_tabla,
+                                          ruta_protocolo, ruta_anual};
+  if (motor::coincide_con_alguno(ruta_informe, datos) ||
+      motor::mismo_fichero(ruta_informe, ruta_serie))
+    return fallo(fichero_de_datos(*item_informe));
+  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(*item_serie));
+
+  motor::FicheroSalida serie, informe, protocolo;
+  if (!serie.crear(ruta_serie)) return fallo(kErrorCalculo);
+  if (!informe.crear(ruta_informe)) return fallo(kErrorCalculo);
+
+  etp_anual_th.fill(0);
+  int lineas = 48;
+  int pagina = 0;
+
+  if (!protocolo.crear(ruta_protocolo)) return fallo(kErrorCalculo);
+  protocolo.w().text(estacion).endLine();
+  protocolo.w().number(n).endLine();
+
+  // The day-length factors of the latitude: the first of the table's records that matches.
+  auto tabla = platform::ItemReader::fromFile(ruta_tabla);
+  if (!tabla) return fallo(kErrorCalculo);
+  for (int leidos = 0;; ++leidos) {
+    if (leidos == kRegistrosTabla) {
+      // A latitude the table does not hold: no result, and nothing to tell beyond the flag.
+      error_calculo = 1;
+      return;
+    }
+    const auto lat = tabla->number();
+    if (!lat) return fallo(kErrorCalculo);
+    for (int m = 1; m <= 12; ++m) {
+      const auto f = tabla->number();
+      if (!f) return fallo(kErrorCalculo);
+      factor_th[m] = *f;
+    }
+    if (*lat == latitud) break;
+  }
+
+  const int años = motor::veces(n);
+  if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return fallo(kErrorCalculo);
+
+  for (int y = 1; y <= años; ++y) {
+    const AñoThornthwaite r = thornthwaite_año(temperaturas[y], factor_th);
+    if (r.estado == AñoThornthwaite::Estado::FueraDeRango) return fallo(kNoEsPosible);
+    if (r.estado == AñoThornthwaite::Estado::Error) return fallo(kErrorCalculo);
+    for (int m = 1; m <= 12; ++m) {
+      indice_calor[m] = std::pow(temperaturas[y][m] / 5, 1.514);
+      etp_thornthwaite[y][m] = r.etp[m];
+    }
+    etp_anual_th[y] = r.anual;
+
+    if (lineas > 45) cabecera_thornthwaite(informe.w(), latitud, estacion, ++pagina);
+    bloque_año(informe.w(), y, r);
+    motor::escribir_año_etp(serie.w(), protocolo.w(), años_th[y], etp_thornthwaite[y].data(),
+                            [](double v) { return platform::pointForm(v); });
+    lineas += 20;
+  }
+
+  motor::FicheroSalida anual;
+  if (!anual.crear(ruta_anual)) return fallo(kErrorCalculo);
+  for (int y = 1; y <= años; ++y) {
+    double suma = 0;
+    for (int m = 1; m <= 12; ++m) suma += etp_thornthwaite[y][m];
+    etp_thornthwaite[y][13] = suma;
+    anual.w().text(platform::pointForm(suma)).endLine();
+  }
+  // No year to compute: nothing for the chart either.
+  if (años == 0) error_calculo = 1;
+}

@@ -1,0 +1,190 @@
+#include "engines/turc_coutagne.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engines/ficheros_motor.h"
+#include "engines/textos_motores.h"
+#include "platform/item_reader.h"
+#include "platform/messages.h"
+#include "platform/numtext.h"
+#include "platform/program_folder.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr const char* kEntrada = "TURCOUTA.INP";
+
+using Serie = std::array<double, kMaxAñosTurc + 1>;
+
+// Reads pairs until the one of year y1, then n - 1 further pairs by position into
+// años(2..n) and valores(1..n).
+bool cargar_pares(const std::string& ruta, double y1, int n, Serie& años, Serie& valores) {
+  auto lector = platform::ItemReader::fromFile(ruta);
+  if (!lector) return false;
+  for (;;) {
+    const auto año = lector->number();
+    const auto valor = lector->number();
+    if (!año || !valor) return false;
+    if (*año == y1) {
+      valores[1] = *valor;
+      break;
+    }
+  }
+  for (int i = 2; i <= n; ++i) {
+    const auto año = lector->number();
+    const auto valor = lector->number();
+    if (!año || !valor) return false;
+    años[i] = *año;
+    valores[i] = *valor;
+  }
+  return true;
+}
+
+struct Informe {
+  motor::FicheroSalida fichero;
+  std::string termometrica, pluviometrica;
+  int lineas = 48;
+  int pagina = 0;
+
+  void cabecera(const std::string& metodo) {
+    auto& w = fichero.w();
+    for (; lineas < 48; ++lineas) w.endLine();
+    const std::string titulo = "EVAPOTRANSPIRACION REAL SEGUN " + metodo;
+    const double centro = (80.0 - static_cast<double>(titulo.size())) / 2 + 1;
+    w.formFeed();
+    w.tab(*platform::roundToInt32(centro)).text(titulo).endLine();
+    w.tab(7).text(" PAG.-").number(++pagina).endLine();
+    w.endLine();
+    w.tab(23).text("(T en ºC  P , E.T.R. y LL U. en mm.)").endLine();
+    w.endLine();
+    w.tab(3).text("EST. TERM. ").text(termometrica);
+    w.tab(43).text("EST. PLUV. ").text(pluviometrica).endLine();
+    w.endLine();
+    w.tab(10).text("AÑO").tab(19).text("TEMP. MEDIA").tab(34).text("PLUV. ANUAL");
+    w.tab(48).text("EVAPOTR. REAL").tab(64).text("LLUVIA UTIL").endLine();
+    w.endLine();
+    lineas = 8;
+  }
+};
+
+}  // namespace
+
+Etr etr_turc(double t, double p) {
+  Etr r;
+  const double l = 300 + 25 * t + 0.05 * std::pow(t, 3);
+  if (l == 0) {
+    r.valido = false;
+    return r;
+  }
+  r.etr = p / std::sqrt(0.9 + std::pow(p, 2) / std::pow(l, 2));
+  if (r.etr > p) {
+    r.etr = p;
+    r.aviso = true;
+  }
+  r.valido = std::isfinite(r.etr);
+  return r;
+}
+
+Etr etr_coutagne(double t, double p) {
+  Etr r;
+  const double divisor = 0.8 + 0.14 * t;
+  if (divisor == 0) {
+    r.valido = false;
+    return r;
+  }
+  const double lambda = 1 / divisor;
+  const double pm = p / 1000;
+  r.etr = 1000 * (pm - lambda * std::pow(pm, 2));
+  if (pm < 1 / (8 * lambda) || pm > 1 / (2 * lambda)) {
+    r.etr = p;
+    r.aviso = true;
+  }
+  r.valido = std::isfinite(r.etr);
+  return r;
+}
+
+void calculo_turc_coutagne() {
+  using namespace textos_motores;
+  auto& mensajes = platform::messages();
+
+  // Up to the opening of the temperature file a failing step is reported and the run goes on.
+  const std::string ruta_entrada = platform::programFile(kEntrada);
+  auto entrada = platform::ItemReader::fromFile(ruta_entrada);
+  std::array<std::optional<std::string>, 6> textos;
+  std::array<std::optional<double>, 3> numeros;
+  if (entrada) {
+    textos[0] = entrada->text();  // report
+    textos[1] = entrada->text();  // thermometric station
+    textos[2] = entrada->text();  // temperature file
+    textos[3] = entrada->text();  // pluviometric station
+    textos[4] = entrada->text();  // rainfall file
+    numeros[0] = entrada->number();  // years
+    numeros[1] = entrada->number();  // first year
+    numeros[2] = entrada->number();  // method
+  }
+  if (!entrada || !numeros[2]) mensajes.message(kErrorCalculo);
+  const std::string item_informe = textos[0].value_or("");
+  const std::string ruta_informe = motor::ruta_en_carpeta(item_informe);
+  const std::string ruta_temperaturas = motor::ruta_en_carpeta(textos[2].value_or(""));
+  const std::string ruta_lluvias = motor::ruta_en_carpeta(textos[4].value_or(""));
+  const double n = numeros[0].value_or(0);
+  Serie años{}, t{}, p{};
+  años[1] = numeros[1].value_or(0);
+  const double metodo = numeros[2].value_or(0);
+
+  if (motor::coincide_con_alguno(ruta_informe, {ruta_entrada, ruta_temperaturas, ruta_lluvias})) {
+    mensajes.message(fichero_de_datos(item_informe));
+    return;
+  }
+
+  Informe informe;
+  informe.termometrica = textos[1].value_or("");
+  informe.pluviometrica = textos[3].value_or("");
+  if (!informe.fichero.crear(ruta_informe)) mensajes.message(kErrorCalculo);
+
+  if (n < 1 || n > kMaxAñosTurc) {
+    mensajes.message(kAñosTurc);
+    return;
+  }
+  const int años_run = static_cast<int>(std::floor(n));
+
+  // From the first read of the data files on, a failure ends the run.
+  if (!platform::isRegularFile(ruta_temperaturas)) mensajes.message(kErrorCalculo);
+  if (!cargar_pares(ruta_temperaturas, años[1], años_run, años, t) ||
+      !cargar_pares(ruta_lluvias, años[1], años_run, años, p) || !informe.fichero.abierto()) {
+    mensajes.message(kCargaFichero);
+    return;
+  }
+
+  auto seccion = [&](const std::string& nombre, Etr (*formula)(double, double)) {
+    informe.cabecera(nombre);
+    auto& w = informe.fichero.w();
+    for (int i = 1; i <= años_run; ++i) {
+      const Etr r = formula(t[i], p[i]);
+      if (!r.valido) return false;
+      if (r.aviso) {
+        w.text("    ").endLine();
+        mensajes.message(kAvisoTurc);
+        informe.lineas += 2;
+      }
+      if (informe.lineas >= 48) informe.cabecera(nombre);
+      w.tab(9).number(años[i]).tab(20).number(t[i]).tab(35).number(p[i]);
+      w.tab(50).text(platform::maskForm(r.etr, "#.##", w.separator()));
+      w.tab(65).text(platform::maskForm(p[i] - r.etr, "#.##", w.separator())).endLine();
+      w.endLine();
+      informe.lineas += 2;
+    }
+    return true;
+  };
+  bool correcto = true;
+  if (metodo == 2) {
+    correcto = seccion("COUTAGNE", etr_coutagne);
+  } else {
+    correcto = seccion("TURC", etr_turc);
+    if (correcto && metodo == 3) correcto = seccion("COUTAGNE", etr_coutagne);
+  }
+  if (!correcto) mensajes.message(kCargaFichero);
+}

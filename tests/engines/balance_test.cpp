@@ -1,0 +1,154 @@
+// Water balance engine: the worked cases of casos/ (one year after a one-year ETP run whose
+// station name holds a comma, the typical years, a series of three years with two capacities)
+// byte for byte under both separators, the monthly cases, and the refusals.
+
+#include "engines/balance.h"
+#include "engines/textos_motores.h"
+#include "carpeta_prueba.h"
+#include "platform/numtext.h"
+
+#include <functional>
+
+namespace {
+
+using namespace textos_motores;
+
+class Balance : public CarpetaPrueba {
+ public:
+  // Case `n` of casos/: its exchange and input files under the names the runner gives them.
+  void caso(int n) {
+    const std::string p = "bal" + std::to_string(n) + "_";
+    for (const char* f : {"PROTOC.BAL", "BALAN.OUT", "BALANCE1.INP", "BALANCE2.INP"})
+      copiar_caso(p + f, f);
+    copiar_caso(p + "etp.txt", "etp.txt");
+    copiar_caso("bal_lluvia.txt", "lluvia.txt");
+    copiar_caso("bal_tipos.txt", "tipos.txt");
+  }
+  void limpiar() {
+    for (const auto& f : ficheros()) std::filesystem::remove(ruta(f));
+    cajas.events.clear();
+  }
+};
+
+TEST_F(Balance, CasosResueltosAmbosSeparadores) {
+  const std::pair<int, const char*> casos[] = {{1, "bal_uno.txt"}, {2, "bal_tipos.txt"},
+                                               {3, "bal_serie.txt"}};
+  for (const auto& [sep, sufijo] : {std::pair{'.', "punto"}, std::pair{',', "coma"}}) {
+    platform::ScopedDecimalSeparator separador(sep);
+    for (const auto& [n, informe] : casos) {
+      SCOPED_TRACE(std::string(sufijo) + " " + informe);
+      limpiar();
+      caso(n);
+      balance_hidrico("Valle Alto");
+      EXPECT_TRUE(cajas.events.empty());
+      EXPECT_EQ(leer(informe),
+                caso_("bal" + std::to_string(n) + "_informe_" + sufijo + ".txt"));
+    }
+  }
+}
+
+TEST_F(Balance, CasosDelMes) {
+  using A = std::array<double, 13>;
+  auto mes = [](double p, double e, double r, double h) {
+    A lluvia{}, etp{};
+    lluvia[1] = p;
+    etp[1] = e;
+    const AñoBalance b = balance_año(lluvia, etp, h, r);
+    return std::tuple{b.etr[1], b.reserva[2], b.exceso[1]};
+  };
+  EXPECT_EQ(mes(50, 50, 20, 100), std::tuple(50.0, 20.0, 0.0));   // P = E keeps the reserve
+  EXPECT_EQ(mes(80, 50, 20, 100), std::tuple(50.0, 50.0, 0.0));   // surplus kept
+  EXPECT_EQ(mes(80, 50, 20, 40), std::tuple(50.0, 40.0, 10.0));   // beyond capacity: excess
+  EXPECT_EQ(mes(80, 50, 20, 0), std::tuple(50.0, 0.0, 50.0));     // capacity 0: all excess
+  EXPECT_EQ(mes(30, 40, 20, 100), std::tuple(40.0, 10.0, 0.0));   // reserve covers the lack
+  EXPECT_EQ(mes(30, 50, 20, 100), std::tuple(50.0, 0.0, 0.0));    // exactly used up
+  EXPECT_EQ(mes(30, 60, 20, 100), std::tuple(50.0, 0.0, -10.0));  // deficit
+}
+
+// A series with a gap between its years balances the year of "BALANCE2.INP" and the records
+// after it by position, with annual totals summed from the months.
+TEST_F(Balance, SerieConHuecoTomaLosRegistrosEnOrden) {
+  caso(3);
+  std::string etp = caso_("bal3_etp.txt");
+  etp.replace(etp.find(" 1992 "), 6, " 1993 ");
+  escribir("etp.txt", etp);
+  balance_hidrico("Valle Alto");
+  EXPECT_TRUE(cajas.events.empty());
+  const std::string informe = leer("bal_serie.txt");
+  EXPECT_EQ(informe.find("   719.9"), std::string::npos);  // not the totals of "BALAN.OUT"
+  EXPECT_NE(informe.find("   820.3"), std::string::npos);
+  EXPECT_NE(informe.find("A\xD1O  1992"), std::string::npos);  // years from the rainfall file
+}
+
+TEST_F(Balance, SinHipotesisInformeVacio) {
+  caso(1);
+  escribir("BALANCE1.INP", "\"bal_uno.txt\",1,\"etp.txt\",\"lluvia.txt\", 0 ,0,0,0,0,0,");
+  balance_hidrico("Valle Alto");
+  EXPECT_TRUE(cajas.events.empty());
+  EXPECT_EQ(leer("bal_uno.txt"), "");
+}
+
+TEST_F(Balance, Rechazos) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Balance&)> preparar;
+    std::string mensaje;
+    bool informe;  // created, and empty
+  };
+  auto quitar = [](const char* nombre) {
+    return [nombre](Balance& b) { std::filesystem::remove(b.ruta(nombre)); };
+  };
+  auto poner = [](const char* nombre, std::string texto) {
+    return [nombre, texto](Balance& b) { b.escribir(nombre, texto); };
+  };
+  const std::vector<Caso> casos = {
+      {"sin BALANCE1.INP", quitar("BALANCE1.INP"), kNoEncontrado, false},
+      {"sin PROTOC.BAL", quitar("PROTOC.BAL"), kNoEncontrado, false},
+      {"sin BALAN.OUT", quitar("BALAN.OUT"), kNoEncontrado, false},
+      {"sin serie de ETP", quitar("etp.txt"), kNoEncontrado, false},
+      {"sin lluvias", quitar("lluvia.txt"), kNoEncontrado, true},
+      {"ETP de 26 años", poner("PROTOC.BAL", "Estacion\r\n 26 \r\n"), kErrorCalculo, false},
+      {"seis hipotesis",
+       poner("BALANCE1.INP", "\"bal_serie.txt\",3,\"etp.txt\",\"lluvia.txt\", 6 ,1,2,3,4,5,"),
+       kErrorCalculo, false},
+      {"BALAN.OUT corto", poner("BALAN.OUT", " 719.9\r\n"), kErrorCalculo, false},
+      {"lluvias sin el primer año", poner("lluvia.txt", "1995 1 2 3 4 5 6 7 8 9 10 11 12\r\n"),
+       kCargaFichero, true},
+      {"informe es la serie de ETP",
+       poner("BALANCE1.INP", "\"ETP.TXT\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,"),
+       fichero_de_datos("ETP.TXT"), false},
+      {"informe es el protocolo",
+       poner("BALANCE1.INP", "\"PROTOC.BAL\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,"),
+       fichero_de_datos("PROTOC.BAL"), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    limpiar();
+    caso(3);
+    c.preparar(*this);
+    balance_hidrico("Valle Alto");
+    EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
+    if (c.informe) {
+      EXPECT_EQ(leer("bal_serie.txt"), "");
+    } else {
+      EXPECT_EQ(ficheros().count("bal_serie.txt"), 0u);
+    }
+    EXPECT_EQ(leer("PROTOC.BAL").empty(), false);
+    EXPECT_EQ(error_calculo, 0);
+  }
+}
+
+// A field too wide stops the run with the blocks before it complete.
+TEST_F(Balance, CampoDemasiadoAnchoDejaLosBloquesAnteriores) {
+  caso(3);
+  std::string lluvia = caso_("bal_lluvia.txt");
+  lluvia.replace(lluvia.find("1991 30.1"), 9, "1991 123456789");
+  escribir("lluvia.txt", lluvia);
+  balance_hidrico("Valle Alto");
+  EXPECT_EQ(cajas.events, mensajes({kCargaFichero}));
+  const std::string esperado = caso_("bal3_informe_punto.txt");
+  const size_t fin = esperado.find("A\xD1O  1991");
+  EXPECT_EQ(leer("bal_serie.txt"), esperado.substr(0, fin));
+}
+
+}  // namespace

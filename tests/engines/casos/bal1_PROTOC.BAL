@@ -1,0 +1,2 @@
+Estacion, con coma
+ 1 

@@ -1,0 +1,2 @@
+Estacion
+ 3 
