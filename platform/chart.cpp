@@ -38,4 +38,28 @@ int Chart::seriesSlots() const {
   return type == ChartType::XY2d ? columnCount() / 2 : columnCount();
 }
 
+std::vector<std::vector<Point>> Chart::segments(int s, char separator) const {
+  std::vector<std::vector<Point>> runs;
+  if (s < 1 || s > seriesSlots()) return runs;
+  bool gap = true;
+  for (int row = 1; row <= rowCount(); ++row) {
+    std::optional<Point> p;
+    if (type == ChartType::XY2d) {
+      const auto x = value(row, 2 * s - 1, separator);
+      const auto y = value(row, 2 * s, separator);
+      if (x && y) p = Point{*x, *y};
+    } else if (const auto y = value(row, s, separator)) {
+      p = Point{static_cast<double>(row), *y};
+    }
+    if (!p) {
+      gap = true;
+      continue;
+    }
+    if (gap) runs.emplace_back();
+    runs.back().push_back(*p);
+    gap = false;
+  }
+  return runs;
+}
+
 }  // namespace chart

@@ -39,6 +39,12 @@ struct Axis {
   bool operator==(const Axis&) const = default;
 };
 
+// A point as drawn: a line chart's x is the row (from 1), an XY chart's the x cell.
+struct Point {
+  double x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
 struct Series {
   std::string legend;
   bool showLine = true;
@@ -80,6 +86,10 @@ struct Chart {
   std::optional<double> value(int row, int column, char separator) const;
   // The series count the grid implies: columns (line) or column pairs (XY).
   int seriesSlots() const;
+  // The points series `s` (from 1) shows, in row order, split into runs where a row gives
+  // no point: an empty cell (or, in an XY chart, either cell of the pair empty) or a text
+  // that is no number in the locale's form of `separator`.
+  std::vector<std::vector<Point>> segments(int s, char separator) const;
 
   bool operator==(const Chart&) const = default;
 };

@@ -1,9 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/qt_desktop.h"
+#include "shell/about/frm_about.h"
+#include "shell/aperturas.h"
+#include "shell/entrada_principal.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -11,9 +13,9 @@ int main(int argc, char* argv[]) {
   platform::setDesktop(&desktop);
   platform::setDecimalSeparator(platform::systemDecimalSeparator());
   platform::setProgramFolder(platform::executableFolder());
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Brisalde"));
-  window.resize(640, 480);
-  window.show();
+
+  aperturas().acerca_de = mostrar_acerca_de;
+
+  Main();
   return app.exec();
 }

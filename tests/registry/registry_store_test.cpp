@@ -1,0 +1,395 @@
+// The registry layer: keys and typed values kept in one text file, handles with their
+// rights, status codes, damaged files and failed writes, and what the system presents.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/registry_store.h"
+#include "platform/registry_system.h"
+#include "platform/textfile.h"
+#include "tests/platform/temp_dir.h"
+
+using platform::RegistryStore;
+using platform::RegKey;
+using platform::RegStatus;
+namespace reg = platform::reg;
+
+namespace {
+
+struct Registro {
+  platform::TempDir dir;
+  std::string file = dir.file("conf/brisalde/registry.txt");
+  platform::RegSystem system;
+  std::unique_ptr<RegistryStore> store;
+
+  Registro() { reload(); }
+  void reload() { store = std::make_unique<RegistryStore>(file, system); }
+
+  RegKey create(RegKey root, const std::string& path) {
+    RegKey key = 0;
+    EXPECT_EQ(store->createKey(root, path, key), reg::kSuccess) << path;
+    return key;
+  }
+  RegStatus set(RegKey root, const std::string& path, const std::string& name, uint32_t type,
+                const std::string& data) {
+    const RegKey key = create(root, path);
+    const RegStatus st = store->setValueEx(key, name, 0, type, data);
+    store->closeKey(key);
+    return st;
+  }
+  // The value's data, or "status N" when it cannot be read.
+  std::string get(RegKey root, const std::string& path, const std::string& name,
+                  uint32_t* type = nullptr) {
+    RegKey key = 0;
+    RegStatus st = store->openKeyEx(root, path, reg::kRead, key);
+    if (st != reg::kSuccess) return "status " + std::to_string(st);
+    std::string data;
+    uint32_t size = 1 << 20;
+    st = store->queryValueEx(key, name, 0, type, &data, &size);
+    store->closeKey(key);
+    return st == reg::kSuccess ? data : "status " + std::to_string(st);
+  }
+  std::string fileText() const { return platform::readFileBytes(file).value_or("<none>"); }
+};
+
+const std::string kNul(1, '\0');
+
+}  // namespace
+
+TEST(RegistryStore, EveryTypeIsWrittenToTheFileAndReadBack) {
+  Registro r;
+  const std::string key = "Software\\Brisalde";
+  r.set(reg::kCurrentUser, key, "Texto", reg::kString, "hola" + kNul);
+  r.set(reg::kCurrentUser, key, "Ruta", reg::kExpandString, "%HOME%\\x" + kNul);
+  r.set(reg::kCurrentUser, key, "Numero", reg::kDword, std::string("\xFF\0\0\0", 4));
+  r.set(reg::kCurrentUser, key, "Datos", reg::kBinary, "\x01\x0A\xFF");
+  r.set(reg::kCurrentUser, key, "Lista", reg::kMultiString, std::string("a\0b\0\0", 5));
+  r.set(reg::kCurrentUser, key, "", reg::kString, "por defecto" + kNul);
+  r.store->closeKey(r.create(reg::kCurrentUser, key + "\\Vacia"));
+
+  EXPECT_EQ(r.fileText(),
+            "Brisalde registry 1\n"
+            "[HKEY_CURRENT_USER\\Software\\Brisalde]\n"
+            "\"Texto\"=sz:\"hola\"\n"
+            "\"Ruta\"=expand_sz:\"%25HOME%25\\x\"\n"
+            "\"Numero\"=dword:000000FF\n"
+            "\"Datos\"=hex(3):01,0A,FF\n"
+            "\"Lista\"=hex(7):61,00,62,00,00\n"
+            "\"\"=sz:\"por defecto\"\n"
+            "[HKEY_CURRENT_USER\\Software\\Brisalde\\Vacia]\n");
+
+  r.reload();
+  struct Case {
+    const char* name;
+    uint32_t type;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"Texto", reg::kString, "hola" + kNul},
+      {"Ruta", reg::kExpandString, "%HOME%\\x" + kNul},
+      {"Numero", reg::kDword, std::string("\xFF\0\0\0", 4)},
+      {"Datos", reg::kBinary, "\x01\x0A\xFF"},
+      {"Lista", reg::kMultiString, std::string("a\0b\0\0", 5)},
+      {"", reg::kString, "por defecto" + kNul},
+  };
+  for (const Case& c : cases) {
+    uint32_t type = 0;
+    EXPECT_EQ(r.get(reg::kCurrentUser, key, c.name, &type), c.data) << c.name;
+    EXPECT_EQ(type, c.type) << c.name;
+  }
+  RegKey empty = 0;
+  EXPECT_EQ(r.store->openKeyEx(reg::kCurrentUser, key + "\\Vacia", reg::kRead, empty), reg::kSuccess);
+}
+
+TEST(RegistryStore, AwkwardNamesAndDataSurviveTheFile) {
+  Registro r;
+  struct Case {
+    std::string path, name;
+    uint32_t type;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"A\\Con \"comillas\" y %", "nombre \"raro\" %41", reg::kString, "línea 1\r\nlínea 2\t%" + kNul},
+      {"A\\[corchetes]", "barra\\invertida", reg::kString, "C:\\Archivos de programa" + kNul},
+      {"A\\Vacío", "sin fin", reg::kString, "texto sin NUL"},
+      {"A\\Vacío", "dentro", reg::kString, std::string("a\0b", 3) + kNul},
+      {"A\\Vacío", "corto", reg::kDword, "\x01\x02"},
+      {"A\\Vacío", "nada", reg::kBinary, ""},
+      {"A\\Vacío", "tipo raro", 0x12345, "\x7F\x80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(r.set(reg::kLocalMachine, c.path, c.name, c.type, c.data), reg::kSuccess);
+  r.reload();
+  ASSERT_FALSE(r.store->damaged());
+  for (const Case& c : cases) {
+    uint32_t type = 0;
+    EXPECT_EQ(r.get(reg::kLocalMachine, c.path, c.name, &type), c.data) << c.name;
+    EXPECT_EQ(type, c.type) << c.name;
+  }
+}
+
+TEST(RegistryStore, NamesMatchWithoutLetterCaseAndKeepTheirOwn) {
+  Registro r;
+  r.set(reg::kCurrentUser, "Software\\Mixto", "Valor", reg::kString, "1" + kNul);
+  r.set(reg::kCurrentUser, "SOFTWARE\\mixto", "VALOR", reg::kString, "2" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "software\\MIXTO", "valor"), "2" + kNul);
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "software", reg::kRead, key), reg::kSuccess);
+  std::string name;
+  uint32_t size = 100;
+  EXPECT_EQ(r.store->enumKeyEx(key, 0, name, size), reg::kSuccess);
+  EXPECT_EQ(name, "Mixto");
+  EXPECT_EQ(size, 5u);
+}
+
+TEST(RegistryStore, ClassesRootShowsTheMachineClasses) {
+  Registro r;
+  EXPECT_EQ(r.store->setValue(reg::kClassesRoot, ".txt", reg::kString, "progID.txt"), reg::kSuccess);
+  EXPECT_EQ(r.get(reg::kLocalMachine, "Software\\Classes\\.txt", ""), "progID.txt" + kNul);
+  r.set(reg::kLocalMachine, "Software\\Classes\\progID.txt\\shell", "", reg::kString, "open" + kNul);
+  EXPECT_EQ(r.get(reg::kClassesRoot, "progID.txt\\shell", ""), "open" + kNul);
+}
+
+TEST(RegistryStore, HandlesAnswerOnlyForTheirRights) {
+  Registro r;
+  r.set(reg::kCurrentUser, "K", "v", reg::kString, "x" + kNul);
+  r.store->closeKey(r.create(reg::kCurrentUser, "K\\Sub"));
+
+  struct Case {
+    const char* what;
+    uint32_t access;
+    RegStatus expected;
+  };
+  using Op = std::function<RegStatus(RegistryStore&, RegKey)>;
+  const std::vector<std::pair<Case, Op>> cases = {
+      {{"read refuses a value write", reg::kRead, reg::kAccessDenied},
+       [](RegistryStore& s, RegKey k) { return s.setValueEx(k, "w", 0, reg::kString, "y"); }},
+      {{"read refuses a value deletion", reg::kRead, reg::kAccessDenied},
+       [](RegistryStore& s, RegKey k) { return s.deleteValue(k, "v"); }},
+      {{"read refuses a new subkey", reg::kRead, reg::kAccessDenied},
+       [](RegistryStore& s, RegKey k) { RegKey n; return s.createKey(k, "Nueva", n); }},
+      {{"read opens an existing subkey", reg::kRead, reg::kSuccess},
+       [](RegistryStore& s, RegKey k) { RegKey n; return s.createKey(k, "Sub", n); }},
+      {{"write refuses a query", reg::kWrite, reg::kAccessDenied},
+       [](RegistryStore& s, RegKey k) { uint32_t t; return s.queryValueEx(k, "v", 0, &t, nullptr, nullptr); }},
+      {{"write sets a value", reg::kWrite, reg::kSuccess},
+       [](RegistryStore& s, RegKey k) { return s.setValueEx(k, "w", 0, reg::kString, "y"); }},
+      {{"query-value refuses listing subkeys", reg::kQueryValue, reg::kAccessDenied},
+       [](RegistryStore& s, RegKey k) { std::string n; uint32_t z = 9; return s.enumKeyEx(k, 0, n, z); }},
+      {{"no rights still saves", 0, reg::kSuccess},
+       [&r](RegistryStore& s, RegKey k) { return s.saveKey(k, r.dir.file("k.txt")); }},
+  };
+  for (const auto& [c, op] : cases) {
+    RegKey key = 0;
+    ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "K", c.access, key), reg::kSuccess) << c.what;
+    EXPECT_EQ(op(*r.store, key), c.expected) << c.what;
+    EXPECT_EQ(r.store->closeKey(key), reg::kSuccess) << c.what;
+  }
+  EXPECT_EQ(r.get(reg::kCurrentUser, "K", "v"), "x" + kNul);
+}
+
+TEST(RegistryStore, StatusCodes) {
+  Registro r;
+  r.set(reg::kCurrentUser, "K", "v", reg::kString, "abcdef" + kNul);
+  r.store->closeKey(r.create(reg::kCurrentUser, "K\\Sub"));
+  RegKey key = r.create(reg::kCurrentUser, "K");
+
+  RegKey other = 0;
+  EXPECT_EQ(r.store->openKeyEx(reg::kCurrentUser, "Falta", reg::kRead, other), reg::kFileNotFound);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "K", "falta"), "status 2");
+  std::string data;
+  uint32_t size = 3;
+  EXPECT_EQ(r.store->queryValueEx(key, "v", 0, nullptr, &data, &size), reg::kMoreData);
+  EXPECT_EQ(size, 7u);
+  size = 0;
+  EXPECT_EQ(r.store->queryValueEx(key, "v", 0, nullptr, nullptr, &size), reg::kSuccess);
+  EXPECT_EQ(size, 7u);
+  EXPECT_EQ(r.store->queryValueEx(key, "v", 1, nullptr, nullptr, &size), reg::kInvalidParameter);
+  std::string name;
+  uint32_t nameSize = 2;
+  EXPECT_EQ(r.store->enumKeyEx(key, 0, name, nameSize), reg::kMoreData);
+  EXPECT_EQ(name, "S");
+  EXPECT_EQ(r.store->enumKeyEx(key, 1, name, nameSize), reg::kNoMoreItems);
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, "K"), reg::kAccessDenied);  // has a subkey
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, ""), reg::kAccessDenied);   // a root
+  EXPECT_EQ(r.store->deleteKey(reg::kLocalMachine, "Software\\Classes"), reg::kAccessDenied);
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, "K\\Falta"), reg::kFileNotFound);
+  EXPECT_EQ(r.store->setValue(reg::kCurrentUser, "K", reg::kDword, "1"), reg::kInvalidParameter);
+  EXPECT_EQ(r.store->closeKey(0x4321), reg::kInvalidHandle);
+
+  RegKey sub = r.create(reg::kCurrentUser, "K\\Sub");
+  EXPECT_EQ(r.store->deleteKey(key, "Sub"), reg::kSuccess);
+  EXPECT_EQ(r.store->setValueEx(sub, "x", 0, reg::kString, "y"), reg::kKeyDeleted);
+  EXPECT_EQ(r.store->closeKey(sub), reg::kSuccess);
+  EXPECT_EQ(r.store->closeKey(sub), reg::kInvalidHandle);
+  EXPECT_EQ(r.store->closeKey(key), reg::kSuccess);
+}
+
+TEST(RegistryStore, AFailedWriteLeavesTheOldFileAndUndoesTheChange) {
+  Registro r;
+  r.set(reg::kCurrentUser, "K", "v", reg::kString, "viejo" + kNul);
+  const std::string before = r.fileText();
+
+  // The new file is written beside the old one, then the "crash" comes before the rename.
+  bool fail = true;
+  RegistryStore store(r.file, {}, [&](const std::string& path, std::string_view bytes) {
+    if (!fail) return platform::writeFileAtomic(path, bytes);
+    platform::writeFileBytes(path + ".tmp-crash", bytes);
+    return false;
+  });
+  RegKey key = 0;
+  ASSERT_EQ(store.openKeyEx(reg::kCurrentUser, "K", reg::kAllAccess, key), reg::kSuccess);
+  EXPECT_EQ(store.setValueEx(key, "v", 0, reg::kString, "nuevo" + kNul), reg::kCantWrite);
+  EXPECT_EQ(store.setValueEx(key, "w", 0, reg::kString, "otro" + kNul), reg::kCantWrite);
+  EXPECT_EQ(store.deleteValue(key, "v"), reg::kCantWrite);
+  RegKey made = 0;
+  EXPECT_EQ(store.createKey(key, "Nueva", made), reg::kCantWrite);
+  EXPECT_EQ(r.fileText(), before);
+
+  // The store still holds what the file holds.
+  std::string data;
+  uint32_t size = 100;
+  EXPECT_EQ(store.queryValueEx(key, "v", 0, nullptr, &data, &size), reg::kSuccess);
+  EXPECT_EQ(data, "viejo" + kNul);
+  EXPECT_EQ(store.queryValueEx(key, "w", 0, nullptr, nullptr, &size), reg::kFileNotFound);
+  EXPECT_EQ(store.openKeyEx(key, "Nueva", reg::kRead, made), reg::kFileNotFound);
+
+  fail = false;
+  EXPECT_EQ(store.setValueEx(key, "v", 0, reg::kString, "nuevo" + kNul), reg::kSuccess);
+  store.closeKey(key);
+  r.reload();
+  EXPECT_EQ(r.get(reg::kCurrentUser, "K", "v"), "nuevo" + kNul);
+}
+
+TEST(RegistryStore, ADamagedFileIsNeverOverwritten) {
+  const std::vector<std::string> damaged = {
+      "no es un registro\n",
+      "Brisalde registry 1\n\"v\"=sz:\"sin clave\"\n",
+      "Brisalde registry 1\n[HKEY_INVENTADA\\K]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=dword:12\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex(3):0G\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"%4\"\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K\\\\L]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K%5CL]\n",
+  };
+  for (const std::string& text : damaged) {
+    Registro r;
+    std::filesystem::create_directories(std::filesystem::path(r.file).parent_path());
+    ASSERT_TRUE(platform::writeFileBytes(r.file, text));
+    r.reload();
+    EXPECT_TRUE(r.store->damaged()) << text;
+    RegKey key = 0;
+    EXPECT_EQ(r.store->createKey(reg::kCurrentUser, "K", key), reg::kBadDatabase) << text;
+    EXPECT_EQ(r.store->setValue(reg::kCurrentUser, "K", reg::kString, "x"), reg::kBadDatabase) << text;
+    EXPECT_EQ(r.store->openKeyEx(reg::kCurrentUser, "", reg::kRead, key), reg::kBadDatabase) << text;
+    EXPECT_EQ(r.fileText(), text);
+  }
+  // A folder where the file should be is no registry file either.
+  Registro r;
+  std::filesystem::create_directories(r.file);
+  r.reload();
+  EXPECT_TRUE(r.store->damaged());
+}
+
+TEST(RegistryStore, AMissingOrEmptyFileIsAnEmptyRegistry) {
+  Registro r;
+  EXPECT_FALSE(r.store->damaged());
+  EXPECT_FALSE(std::filesystem::exists(r.file));  // nothing written until a change
+  ASSERT_TRUE(platform::writeFileBytes(r.dir.file("vacio.txt"), ""));
+  RegistryStore empty(r.dir.file("vacio.txt"));
+  EXPECT_FALSE(empty.damaged());
+  RegKey key = 0;
+  EXPECT_EQ(empty.createKey(reg::kCurrentUser, "K", key), reg::kSuccess);
+  EXPECT_EQ(*platform::readFileBytes(r.dir.file("vacio.txt")), "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n");
+}
+
+TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
+  Registro r;
+  r.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey, {{"Desktop", "/home/u/Escritorio"}}});
+  r.system.keys.push_back({reg::kLocalMachine, platform::kSysInfoKey, {{"PATH", "/usr/bin/hardinfo"}}});
+  r.reload();
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "desktop"), "/home/u/Escritorio" + kNul);
+  EXPECT_EQ(r.get(reg::kLocalMachine, "software\\microsoft\\shared tools\\msinfo", "PATH"),
+            "/usr/bin/hardinfo" + kNul);
+
+  RegKey key = 0;
+  EXPECT_EQ(r.store->openKeyEx(reg::kLocalMachine, platform::kSysInfoKey, 0x2003F, key), reg::kAccessDenied);
+  EXPECT_EQ(r.store->openKeyEx(reg::kLocalMachine, platform::kSysInfoKey, reg::kWrite, key), reg::kAccessDenied);
+  ASSERT_EQ(r.store->createKey(reg::kLocalMachine, platform::kSysInfoKey, key), reg::kSuccess);
+  EXPECT_EQ(r.store->setValueEx(key, "PATH", 0, reg::kString, "x"), reg::kAccessDenied);
+  EXPECT_EQ(r.store->createKey(key, "Debajo", key), reg::kAccessDenied);
+  EXPECT_EQ(r.store->deleteKey(reg::kLocalMachine, platform::kSysInfoKey), reg::kAccessDenied);
+  EXPECT_EQ(r.store->deleteKey(reg::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools"), reg::kAccessDenied);
+
+  // Only the user's own keys reach the file, also when they sit beside presented ones.
+  r.set(reg::kLocalMachine, "SOFTWARE\\Microsoft\\Otra", "v", reg::kString, "1" + kNul);
+  EXPECT_EQ(r.fileText(), "Brisalde registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n");
+}
+
+TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
+  Registro r;
+  r.set(reg::kCurrentUser, "Software\\B", "v", reg::kDword, std::string("\x02\0\0\0", 4));
+  r.set(reg::kCurrentUser, "Software\\B\\C", "", reg::kString, "c" + kNul);
+  r.store->closeKey(r.create(reg::kCurrentUser, "Software\\B\\C\\D"));
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "Software\\B", 0, key), reg::kSuccess);
+
+  const std::string out = r.dir.file("salida.txt");
+  ASSERT_TRUE(platform::writeFileBytes(out, "lo que hubiera"));
+  EXPECT_EQ(r.store->saveKey(key, out), reg::kSuccess);
+  EXPECT_EQ(*platform::readFileBytes(out),
+            "Brisalde registry key 1\n"
+            "[HKEY_CURRENT_USER\\Software\\B]\n"
+            "\"v\"=dword:00000002\n"
+            "[HKEY_CURRENT_USER\\Software\\B\\C]\n"
+            "\"\"=sz:\"c\"\n"
+            "[HKEY_CURRENT_USER\\Software\\B\\C\\D]\n");
+
+  EXPECT_EQ(r.store->saveKey(key, r.dir.file("falta/salida.txt")), reg::kWriteFault);
+  EXPECT_EQ(r.store->saveKey(key, r.dir.str()), reg::kWriteFault);
+  const std::string registryBefore = r.fileText();
+  EXPECT_EQ(r.store->saveKey(key, r.file), reg::kAccessDenied);
+  EXPECT_EQ(r.fileText(), registryBefore);
+  r.store->closeKey(key);
+}
+
+TEST(RegistrySystem, UserFoldersComeFromTheXdgDirsOrTheirFallbacks) {
+  platform::TempDir dir;
+  const std::string home = dir.str() + "/casa";
+  const std::string config = home + "/.config";
+  std::filesystem::create_directories(config);
+  ASSERT_TRUE(platform::writeFileBytes(config + "/user-dirs.dirs",
+                                       "# hecho por xdg-user-dirs-update\n"
+                                       "XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n"
+                                       "XDG_DOCUMENTS_DIR=\"/datos/Mis \\\"documentos\\\"\"\n"
+                                       "XDG_MUSIC_DIR=\"relativa/no\"\n"
+                                       "XDG_VIDEOS_DIR=\"$HOME/Vídeos/\"\n"));
+  const auto folders = platform::userShellFolders(home, config, home + "/.local/share");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Desktop", home + "/Escritorio"},
+      {"Personal", "/datos/Mis \"documentos\""},
+      {"My Music", home + "/Music"},
+      {"My Pictures", home + "/Pictures"},
+      {"My Video", home + "/Vídeos"},
+      {"Fonts", home + "/.local/share/fonts"},
+      {"AppData", config},
+      {"Local AppData", home + "/.local/share"},
+      {"Startup", config + "/autostart"},
+      {"Programs", home + "/.local/share/applications"},
+  };
+  EXPECT_EQ(folders, expected);
+}
+
+TEST(RegistrySystem, TheSystemInformationProgramIsFoundOnTheSearchPath) {
+  platform::TempDir dir;
+  const std::string bin = dir.str() + "/bin";
+  std::filesystem::create_directories(bin);
+  EXPECT_EQ(platform::findSystemInfoProgram("relativa:" + bin), "");
+  ASSERT_TRUE(platform::writeFileBytes(bin + "/gnome-system-monitor", "#!/bin/sh\n"));
+  EXPECT_EQ(platform::findSystemInfoProgram(bin), "");  // not executable
+  ::chmod((bin + "/gnome-system-monitor").c_str(), 0755);
+  EXPECT_EQ(platform::findSystemInfoProgram("/nada:" + bin), bin + "/gnome-system-monitor");
+}
