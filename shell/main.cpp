@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "doublemass/dm_abrir.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/qt_desktop.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   platform::setProgramFolder(platform::executableFolder());
 
   aperturas().acerca_de = mostrar_acerca_de;
+  aperturas().dm_inicio = abrir_doble_masa;
 
   Main();
   return app.exec();

@@ -1,0 +1,106 @@
+#include "doublemass/dm_informe.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "doublemass/dm_grafica.h"
+#include "doublemass/dm_series.h"
+#include "doublemass/dm_textos.h"
+#include "platform/chart_view.h"
+#include "platform/desktop.h"
+#include "platform/textfile.h"
+#include "shell/common.h"
+
+using namespace doblemasa;
+
+dm_informe::dm_informe(ProcesoDobleMasa proceso, ValoresSeries valores, QWidget* parent)
+    : QMainWindow(parent), proceso_(std::move(proceso)), valores_(std::move(valores)) {
+  setObjectName(QStringLiteral("dm_informe"));
+  setWindowTitle(QStringLiteral("Resultados del Proceso"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  grafico_ = new platform::ChartView(this);
+  grafico_->setObjectName(QStringLiteral("grafico"));
+  grafico_->setToolTip(QStringLiteral("Representación gráfica de las dobles acumulaciones"));
+  setCentralWidget(grafico_);
+
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
+    QAction* a = menu->addAction(QString::fromUtf8(texto));
+    a->setObjectName(QLatin1String(nombre));
+    connect(a, &QAction::triggered, this, manejador);
+  };
+  QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+  accion(archivo, "Imprimir Gráfica", "menu_impr", [this] { menu_impr_Click(); });
+  accion(archivo, "Salir", "menu_salir", [this] { menu_salir_Click(); });
+  QMenu* grafica = menuBar()->addMenu(QStringLiteral("&Gráfica"));
+  accion(grafica, "Siguiente Gráfica", "menu_S", [this] { menu_S_Click(); });
+
+  resize(800, 600);
+}
+
+dm_informe::~dm_informe() = default;
+
+bool dm_informe::Form_Load() {
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+    const QRect area = pantalla->geometry();
+    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+  }
+  total_graficas_ = doblemasa::total_graficas(proceso_.cuantas_series());
+  if (!platform::writeFileBytes(proceso_.informe, texto_informe(proceso_, valores_))) {
+    platform::desktop().message(mensaje_escritura(proceso_.informe));
+    return false;
+  }
+  if (!cargar_pareja(0, 1)) return false;
+  preparar_grafica();
+  grafica_actual_ = 1;
+  serie_a_ = 0;
+  serie_b_ = 1;
+  return true;
+}
+
+bool dm_informe::cargar_pareja(int a, int b) {
+  const auto leer = [this](int k, std::vector<double>& acumulados) {
+    const std::string& ruta = proceso_.rutas[k];
+    LecturaSerie l = leer_serie(ruta, proceso_.primer_año, proceso_.numero_años);
+    if (l.fallo != FalloSerie::ninguno) {
+      platform::desktop().message(mensaje_serie(l.fallo, ruta, proceso_.primer_año, proceso_.numero_años));
+      return false;
+    }
+    acumulados = acumular(l.valores);
+    return true;
+  };
+  std::vector<double> primera, segunda;
+  if (!leer(a, primera) || !leer(b, segunda)) return false;
+  acumulados_a_ = std::move(primera);
+  acumulados_b_ = std::move(segunda);
+  nota_ = nota_pareja(proceso_.rutas[a], proceso_.rutas[b]);
+  return true;
+}
+
+void dm_informe::preparar_grafica() {
+  grafico_->setChart(grafica_pareja(proceso_.titular, proceso_.primer_año, acumulados_a_,
+                                    acumulados_b_, nota_));
+}
+
+void dm_informe::menu_S_Click() {
+  if (grafica_actual_ >= total_graficas_) {
+    platform::desktop().message(dm_textos::kUltimaGrafica);
+    return;
+  }
+  const auto [a, b] = siguiente_pareja(serie_a_, serie_b_, proceso_.cuantas_series());
+  if (!cargar_pareja(a, b)) return;
+  ++grafica_actual_;
+  serie_a_ = a;
+  serie_b_ = b;
+  preparar_grafica();
+}
+
+void dm_informe::menu_impr_Click() { platform::desktop().printWindow(*this); }
+
+void dm_informe::menu_salir_Click() {
+  const auto volver = al_salir;
+  close();
+  if (volver) volver();
+}

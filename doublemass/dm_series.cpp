@@ -1,0 +1,68 @@
+#include "doublemass/dm_series.h"
+
+#include "doublemass/dm_textos.h"
+#include "platform/item_reader.h"
+#include "platform/numtext.h"
+#include "shell/common.h"
+
+namespace doblemasa {
+
+LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero_años) {
+  LecturaSerie lectura;
+  auto lector = platform::ItemReader::fromFile(ruta);
+  if (!lector) {
+    lectura.fallo = FalloSerie::no_se_lee;
+    return lectura;
+  }
+  // Pairs before the first year are skipped.
+  for (;;) {
+    const auto año = lector->number();
+    if (!año) {
+      lectura.fallo = FalloSerie::sin_primer_año;
+      return lectura;
+    }
+    const auto valor = lector->number();
+    if (*año == primer_año) {
+      if (!valor) {  // the first year without its value
+        lectura.fallo = FalloSerie::incompleta;
+        return lectura;
+      }
+      lectura.valores.push_back(*valor);
+      break;
+    }
+    if (!valor) {
+      lectura.fallo = FalloSerie::sin_primer_año;
+      return lectura;
+    }
+  }
+  // The years after the first are taken by position, whatever they carry.
+  while (static_cast<int>(lectura.valores.size()) < numero_años) {
+    const auto año = lector->number();
+    const auto valor = año ? lector->number() : std::nullopt;
+    if (!valor) {
+      lectura.fallo = FalloSerie::incompleta;
+      lectura.valores.clear();
+      return lectura;
+    }
+    lectura.valores.push_back(*valor);
+  }
+  return lectura;
+}
+
+std::string mensaje_serie(FalloSerie fallo, const std::string& ruta, int16_t primer_año,
+                          int numero_años) {
+  const auto año = [](int a) { return platform::localeForm(a); };
+  switch (fallo) {
+    case FalloSerie::ninguno:
+      return {};
+    case FalloSerie::no_se_lee:
+      return mensaje_lectura(ruta);
+    case FalloSerie::sin_primer_año:
+      return dm_textos::falta_primer_año(ruta, año(primer_año));
+    case FalloSerie::incompleta:
+      return dm_textos::serie_incompleta(ruta, año(primer_año), año(primer_año + numero_años - 1));
+  }
+  return {};
+}
+
+}  // namespace doblemasa

@@ -1,0 +1,304 @@
+// The main window: its controls, the checks of a run, the preview, the project commands
+// and the commands that start the viewer.
+
+#include <QPushButton>
+
+#include "doublemass/dm_inicio.h"
+#include "doublemass/dm_textos.h"
+#include "doublemass/rejilla_vista.h"
+#include "dm_ventana_prueba.h"
+#include "shell/common.h"
+
+namespace {
+
+using dm_prueba::escribir;
+using dm_prueba::leer;
+using dm_prueba::serie;
+using platform::Event;
+using platform::messageEvent;
+
+class Inicio : public dm_prueba::VentanaPrueba {
+ protected:
+  void SetUp() override {
+    VentanaPrueba::SetUp();
+    inicio.Form_Load();
+    inicio.show();
+  }
+  RejillaVista& tabla() { return *inicio.findChild<RejillaVista*>(QStringLiteral("Tabla")); }
+  std::string celda(int fila, int columna) { return tabla().textMatrix(fila, columna).toStdString(); }
+
+  dm_inicio inicio;
+};
+
+TEST_F(Inicio, ControlsCarryTheirNamesCaptionsAndTooltips) {
+  EXPECT_EQ(inicio.windowTitle().toStdString(), "Método de las Dobles Masas");
+  for (int i = 0; i < 9; ++i) {
+    const QString n = QString::number(i);
+    EXPECT_EQ(caja(inicio, "series_" + n)->toolTip(), "Fichero de serie");
+    auto* buscar = inicio.findChild<QPushButton*>("buscar_" + n);
+    auto* vista = inicio.findChild<QPushButton*>("vista_previa_" + n);
+    ASSERT_TRUE(buscar && vista);
+    EXPECT_EQ(buscar->text(), " ... ");
+    EXPECT_EQ(buscar->toolTip(), "Explorar");
+    EXPECT_EQ(vista->text(), "Vista Previa");
+    EXPECT_EQ(vista->toolTip(), "Vista Previa");
+  }
+  EXPECT_EQ(caja(inicio, "series_9")->toolTip(), "Fichero de resultados del proceso");
+  EXPECT_EQ(inicio.findChild<QPushButton*>("Command1")->text(), "  ...  ");
+  EXPECT_EQ(caja(inicio, "a_inicio")->toolTip(), "Primer año ");
+  EXPECT_EQ(caja(inicio, "a_fin")->toolTip(), "Ultimo año");
+  EXPECT_EQ(caja(inicio, "titulo")->toolTip(), "Título del Informe");
+  EXPECT_EQ(caja(inicio, "titular")->toolTip(), "Título de la gráfica");
+  auto* adelante = inicio.findChild<QPushButton*>("adelante");
+  EXPECT_EQ(adelante->text(), "Procesar datos");
+  EXPECT_EQ(adelante->toolTip(), "Proceder con los cálculos");
+  EXPECT_EQ(tabla().filas(), 100);
+  EXPECT_EQ(tabla().columnas(), 3);
+  EXPECT_TRUE(tabla().isColumnHidden(0));
+  EXPECT_EQ(tabla().toolTip(), "Vista previa de los datos");
+  for (const char* menu : {"menu_nuevo", "menu_proyecto", "menu_gproyecto", "menu_salir",
+                           "menu_verinforme", "menu_carga_ayuda"})
+    EXPECT_NE(inicio.findChild<QAction*>(menu), nullptr) << menu;
+}
+
+TEST_F(Inicio, ValidationFailuresShowInOneBoxAndKeepTheEntries) {
+  doblemasa::EntradasDobleMasa e = tres_series();
+  e.series[3].clear();
+  e.series[6].clear();
+  e.titulo.clear();
+  e.informe.clear();
+  inicio.poner_entradas(e);
+  inicio.adelante_Click();
+  EXPECT_EQ(desktop.events,
+            std::vector<Event>{messageEvent(std::string(dm_textos::kFaltanSeries) + "\r\n" +
+                                            dm_textos::kFaltaInforme + "\r\n" + dm_textos::kFaltaTitulo + "\r\n")});
+  EXPECT_TRUE(inicio.isVisible());
+  EXPECT_EQ(inicio.entradas(), e);
+  EXPECT_EQ(visibles("dm_informe"), 0);
+}
+
+TEST_F(Inicio, AFailedFileCheckStopsBeforeTheValidation) {
+  doblemasa::EntradasDobleMasa e = tres_series();
+  e.series[3] = dir.file("falta.txt");
+  e.titulo.clear();
+  inicio.poner_entradas(e);
+  inicio.adelante_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_lectura(e.series[3]))});
+
+  desktop.events.clear();
+  e = tres_series();
+  e.informe = dir.file("no/existe/informe.txt");
+  inicio.poner_entradas(e);
+  inicio.adelante_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_escritura(e.informe))});
+  EXPECT_TRUE(inicio.isVisible());
+}
+
+TEST_F(Inicio, ASeriesThatCannotGiveTheYearsStopsTheRunBeforeTheWindowHides) {
+  struct Caso {
+    const char* contenido;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"1991 5\r\n1992 6\r\n", "no contiene el año 1990."},
+      {"", "no contiene el año 1990."},
+      {"1990 5\r\n1991 6\r\n", "no tiene valores de todos los años del 1990 al 1995."},
+      {"1989 4\r\n1990 5\r\n1991 6\r\n1992 7\r\n1993 8\r\n1994 9\r\n1995\r\n",
+       "no tiene valores de todos los años del 1990 al 1995."},
+  };
+  for (const Caso& c : casos) {
+    desktop.events.clear();
+    doblemasa::EntradasDobleMasa e = tres_series();
+    e.series[6] = escribir(dir, "corta.txt", c.contenido);
+    inicio.poner_entradas(e);
+    inicio.adelante_Click();
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("El fichero " + e.series[6] + " " + c.mensaje)})
+        << c.contenido;
+    EXPECT_TRUE(inicio.isVisible());
+    EXPECT_EQ(visibles("dm_informe"), 0);
+  }
+}
+
+TEST_F(Inicio, AReportThatIsOneOfTheSeriesIsRefusedBeforeAnyFileIsEmptied) {
+  doblemasa::EntradasDobleMasa e = tres_series();
+  const std::string antes = leer(e.series[3]);
+  for (const std::string& informe : {e.series[3], dir.str() + "/./centro.txt"}) {
+    desktop.events.clear();
+    e.informe = informe;
+    inicio.poner_entradas(e);
+    inicio.adelante_Click();
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(dm_textos::kInformeEsSerie)});
+    EXPECT_EQ(leer(e.series[3]), antes);
+    EXPECT_TRUE(inicio.isVisible());
+  }
+}
+
+TEST_F(Inicio, PreviewShowsPairsInTheLocaleForm) {
+  platform::ScopedDecimalSeparator sep(',');
+  doblemasa::EntradasDobleMasa e;
+  e.series[2] = escribir(dir, "cinco.txt", "1990 1.5\r\n1991 2, 1992 3 1993 4.25\r\n1994 -5\r\n");
+  e.series[5] = escribir(dir, "tres.txt", serie(2000, {7, 8, 9}));
+  inicio.poner_entradas(e);
+
+  inicio.vista_previa_Click(2);
+  const std::vector<std::pair<std::string, std::string>> cinco = {
+      {"1990", "1,5"}, {"1991", "2"}, {"1992", "3"}, {"1993", "4,25"}, {"1994", "-5"}};
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(celda(r, 1), cinco[r - 1].first);
+    EXPECT_EQ(celda(r, 2), cinco[r - 1].second);
+  }
+  // A second, shorter preview leaves the rows after its data empty.
+  inicio.vista_previa_Click(5);
+  EXPECT_EQ(celda(3, 1), "2002");
+  EXPECT_EQ(celda(3, 2), "9");
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(celda(4, c), "");
+    EXPECT_EQ(celda(5, c), "");
+  }
+  // An empty box or a missing file changes nothing and says nothing.
+  e.series[5] = dir.file("falta.txt");
+  inicio.poner_entradas(e);
+  inicio.vista_previa_Click(5);
+  inicio.vista_previa_Click(7);
+  EXPECT_EQ(celda(3, 1), "2002");
+  EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(Inicio, PreviewStopsAtTheGridsCapacityAndAtTheEndOfTheData) {
+  std::vector<double> valores(150);
+  for (size_t i = 0; i < valores.size(); ++i) valores[i] = static_cast<double>(i);
+  doblemasa::EntradasDobleMasa e;
+  e.series[0] = escribir(dir, "larga.txt", serie(1800, valores));
+  e.series[1] = escribir(dir, "impar.txt", "1990 1\r\n1991 2\r\n1992\r\n");
+  e.series[2] = escribir(dir, "vacia.txt", "\r\n\r\n");
+  inicio.poner_entradas(e);
+
+  inicio.vista_previa_Click(0);
+  EXPECT_EQ(celda(99, 1), "1898");
+  EXPECT_EQ(celda(99, 2), "98");
+
+  // A year without its value shows alone.
+  inicio.vista_previa_Click(1);
+  EXPECT_EQ(celda(2, 2), "2");
+  EXPECT_EQ(celda(3, 1), "1992");
+  EXPECT_EQ(celda(3, 2), "");
+  EXPECT_EQ(celda(4, 1), "");
+
+  // No items at all: an empty grid.
+  inicio.vista_previa_Click(2);
+  EXPECT_EQ(celda(1, 1), "");
+  EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(Inicio, ProjectRoundTripThroughTheMenus) {
+  doblemasa::EntradasDobleMasa e = tres_series();
+  e.series[3] = dir.file("serie, con coma.txt");
+  e.titulo = "\"Cuenca\", alta";
+  inicio.poner_entradas(e);
+  const std::string proyecto = dir.file("p.dob");
+
+  desktop.chooseFile(proyecto);
+  inicio.findChild<QAction*>("menu_gproyecto")->trigger();
+  EXPECT_EQ(inicio.Dialogo.filter, "*.*");
+  EXPECT_EQ(leer(proyecto).substr(0, 23), "PROYECTO DOBLES MASAS\r\n");
+
+  desktop.answerYes();
+  inicio.menu_nuevo_Click();
+  EXPECT_EQ(inicio.entradas(), doblemasa::EntradasDobleMasa{});
+
+  desktop.chooseFile(proyecto);
+  inicio.findChild<QAction*>("menu_proyecto")->trigger();
+  EXPECT_EQ(inicio.entradas(), e);
+  EXPECT_EQ(inicio.Dialogo.filter, "*.*");
+  EXPECT_EQ(inicio.Dialogo.fileName, proyecto);
+  EXPECT_EQ(desktop.events,
+            (std::vector<Event>{{Event::Kind::Save, "", dm_textos::kFiltroProyecto},
+                                platform::askEvent(dm_textos::kPreguntaNuevo, dm_textos::kTituloNuevo),
+                                {Event::Kind::Open, "", dm_textos::kFiltroProyecto}}));
+}
+
+TEST_F(Inicio, ProjectOfAnotherKindOrACancelledDialogChangesNothing) {
+  const doblemasa::EntradasDobleMasa e = tres_series();
+  inicio.poner_entradas(e);
+  desktop.chooseFile(escribir(dir, "otro.dob", "proyecto dobles masas\r\n/x.txt\r\n"));
+  inicio.menu_proyecto_Click();
+  desktop.cancelFile();
+  inicio.menu_proyecto_Click();
+  desktop.cancelFile();
+  inicio.menu_gproyecto_Click();
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{dm_textos::kNoEsProyecto});
+  EXPECT_EQ(inicio.entradas(), e);
+  EXPECT_EQ(inicio.Dialogo.filter, "*.*");
+
+  // A project that cannot be written says so.
+  desktop.events.clear();
+  desktop.chooseFile(dir.file("no/existe/p.dob"));
+  inicio.menu_gproyecto_Click();
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_escritura(dir.file("no/existe/p.dob"))});
+}
+
+TEST_F(Inicio, NewAsksBeforeEmptyingEveryBoxAndThePreview) {
+  doblemasa::EntradasDobleMasa e = tres_series();
+  inicio.poner_entradas(e);
+  inicio.vista_previa_Click(0);
+  desktop.answerNo();
+  inicio.menu_nuevo_Click();
+  EXPECT_EQ(inicio.entradas(), e);
+  EXPECT_EQ(celda(1, 1), "1990");
+
+  desktop.answerYes();
+  inicio.Dialogo.fileName = "/p.dob";
+  inicio.menu_nuevo_Click();
+  EXPECT_EQ(inicio.entradas(), doblemasa::EntradasDobleMasa{});
+  EXPECT_EQ(celda(1, 1), "");
+  EXPECT_EQ(inicio.Dialogo.fileName, "");
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>(2, dm_textos::kPreguntaNuevo));
+}
+
+TEST_F(Inicio, ExitAsksBeforeClosing) {
+  desktop.answerNo();
+  inicio.menu_salir_Click();
+  EXPECT_TRUE(inicio.isVisible());
+  desktop.answerYes();
+  inicio.menu_salir_Click();
+  EXPECT_FALSE(inicio.isVisible());
+  EXPECT_EQ(desktop.events[0], platform::askEvent(dm_textos::kPreguntaSalir, dm_textos::kTituloSalir));
+}
+
+TEST_F(Inicio, FileChoicesFillTheirBoxesAndACancelKeepsThem) {
+  caja(inicio, "series_4")->setText("/antes.txt");
+  desktop.cancelFile();
+  inicio.buscar_Click(4);
+  desktop.chooseFile("/datos/serie.txt");
+  inicio.buscar_Click(4);
+  desktop.chooseFile("/datos/informe.txt");
+  inicio.Command1_Click();
+  EXPECT_EQ(caja(inicio, "series_4")->text(), "/datos/serie.txt");
+  EXPECT_EQ(caja(inicio, "series_9")->text(), "/datos/informe.txt");
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Open, "", "*.*"},
+                                                {Event::Kind::Open, "", "*.*"},
+                                                {Event::Kind::Save, "", "*.*"}}));
+}
+
+TEST_F(Inicio, ReportAndHelpOpenInTheViewer) {
+  desktop.cancelFile();
+  inicio.menu_verinforme_Click();
+  desktop.chooseFile("/datos/mi informe.txt");
+  inicio.menu_verinforme_Click();
+  inicio.findChild<QAction*>("menu_carga_ayuda")->trigger();
+  const std::vector<Event> esperados = {
+      {Event::Kind::Open, "", "*.*"},
+      {Event::Kind::Open, "", "*.*"},
+      {Event::Kind::Start, programa_visor() + "|/datos/mi informe.txt", ""},
+      {Event::Kind::Start, programa_visor() + "|" + platform::programFile("DM.txt"), ""},
+  };
+  EXPECT_EQ(desktop.events, esperados);
+
+  desktop.events.clear();
+  desktop.startFails = true;
+  desktop.chooseFile("/datos/mi informe.txt");
+  inicio.menu_verinforme_Click();
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{dm_textos::kVisorNoArranca});
+}
+
+}  // namespace
