@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "distfit/mirtale.h"
 #include "doublemass/dm_abrir.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
   aperturas().acerca_de = mostrar_acerca_de;
   aperturas().dm_inicio = abrir_doble_masa;
+  aperturas().entrada_mirtale = abrir_mirtale;
 
   Main();
   return app.exec();

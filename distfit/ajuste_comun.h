@@ -1,0 +1,55 @@
+#pragma once
+// What the three fits share: the table files, the report path, the selection of the years
+// to fit, the moments and the common pieces of the reports. Each function that refuses
+// shows its message and returns nothing.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "distfit/ajustes.h"
+#include "platform/print_writer.h"
+
+namespace mirtale {
+
+// Reads `count` numbers of the table file `fichero` in the program's folder. A missing file
+// shows "No se encuentra el fichero necesario <nombre_mensaje>.".
+std::optional<std::vector<double>> leer_tabla(const std::string& fichero,
+                                              const std::string& nombre_mensaje, size_t count);
+
+// The report path, made absolute from the program's folder. Refused when it is empty, names
+// a folder, lies in a folder that does not exist, or is the table file itself.
+std::optional<std::string> ruta_salida(const std::string& salida, const std::string& fichero_tabla);
+
+// The years to fit: n values in series order from the row of `primers`.
+struct Seleccion {
+  int n = 0;
+  std::vector<double> x;   // x[0..n-1]
+  std::string año_inicial; // the year text of the first fitted row
+};
+std::optional<Seleccion> seleccionar(const EntradaAjuste& entrada, const TablaDatos& datos);
+
+// Mean and standard deviation (divisor n) of the values; nullopt when they are all equal.
+struct Momentos {
+  double media = 0;
+  double desviacion = 0;
+};
+std::optional<Momentos> momentos(const std::vector<double>& v);
+
+// Report pieces.
+void lineas_vacias(platform::PrintWriter& w, int count);
+// An empty line, a line with the blanks of a move to the next print zone, an empty line.
+void separador(platform::PrintWriter& w);
+// "Estación:  " and the station, then an empty line; nothing without a station.
+void linea_estacion(platform::PrintWriter& w, const std::string& Text1);
+// Mean, standard deviation and their quotient under "####00.0000".
+void bloque_estadisticas(platform::PrintWriter& w, const Momentos& m, bool blanco_antes_de_igual);
+// A number under a mask with a decimal point, whatever the locale.
+std::string con_punto(double v, const char* mascara);
+// A number under a mask with the locale's separator.
+std::string con_separador(double v, const char* mascara);
+
+// Writes the report; a failure tells the user and returns false.
+bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta);
+
+}  // namespace mirtale

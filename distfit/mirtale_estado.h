@@ -1,0 +1,39 @@
+#pragma once
+// The state the distribution-fitting tool keeps for the whole run: the series table `datos`
+// and the six arrays in which each fit hands its chart data over to the chart window.
+
+#include <array>
+#include <string>
+
+namespace mirtale {
+
+// One row of the series table: the year and the annual value, both as text (the value in
+// the locale's form).
+struct fila_datos {
+  std::string año;
+  std::string valor;
+  bool operator==(const fila_datos&) const = default;
+};
+
+inline constexpr int kFilasDatos = 501;       // rows 0 to 500
+inline constexpr int kMaxAjuste = 100;        // the arrays' indexes 1 to 100
+using TablaDatos = std::array<fila_datos, kFilasDatos>;
+using Traspaso = std::array<double, kMaxAjuste + 1>;  // index 0 unused
+
+struct EstadoMirtale {
+  TablaDatos datos;
+  Traspaso datos_ajuste{};
+  Traspaso datos_ordenados{};
+  Traspaso frecuencia_teorica{};
+  Traspaso valor_tabla{};
+  Traspaso probabilidad_tabla{};
+  Traspaso variable_tipificada{};
+};
+
+// The tool's one state: it starts empty and lives until the program ends.
+EstadoMirtale& estado_mirtale();
+
+// Empties every row of the table.
+void vaciar_datos(TablaDatos& datos);
+
+}  // namespace mirtale

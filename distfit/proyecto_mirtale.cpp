@@ -1,0 +1,80 @@
+#include "distfit/proyecto_mirtale.h"
+
+#include <algorithm>
+
+#include "platform/numtext.h"
+#include "platform/profile.h"
+
+namespace mirtale {
+
+namespace {
+
+constexpr const char* kCabecera = "Cabecera";
+constexpr const char* kValores = "Valores";
+// Paths and titles of any length come back whole.
+constexpr size_t kBuffer = 65536;
+
+std::string leer(const char* seccion, const std::string& clave, const std::string& ruta) {
+  return platform::getProfileString(seccion, clave, "", ruta, kBuffer);
+}
+
+}  // namespace
+
+std::string numero_local(const std::string& texto) {
+  const char propio = platform::decimalSeparator();
+  const char otro = propio == ',' ? '.' : ',';
+  if (texto.empty() || platform::strictLocaleNumber(texto, propio)) return texto;
+  if (const auto v = platform::strictLocaleNumber(texto, otro)) return platform::localeForm(*v);
+  return texto;
+}
+
+bool guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const TablaDatos& datos) {
+  const std::pair<const char*, const std::string*> cabecera[] = {
+      {"Proyecto", &c.titulo}, {"Salida", &c.salida},   {"Primer", &c.primer}, {"Años", &c.años},
+      {"Primers", &c.primers}, {"Añoss", &c.añoss}, {"fichero", &c.Text1}};
+  if (!platform::writeProfileString(kCabecera, "Tipo", kTipoProyecto, ruta)) return false;
+  for (const auto& [clave, valor] : cabecera)
+    if (!platform::writeProfileString(kCabecera, clave, *valor, ruta)) return false;
+
+  // One value more than the series has years: the row after it, normally empty. Without a
+  // number of years no value is written.
+  int n = 0;
+  if (const auto años = platform::strictLocaleNumber(c.años)) {
+    const double siguiente = platform::leadingNumber(platform::localeForm(*años + 1));
+    n = std::clamp<int>(platform::roundToInt32(siguiente).value_or(0), 0, kFilasDatos);
+  }
+  for (int i = 1; i <= n; ++i)
+    if (!platform::writeProfileString(kValores, "Pluviometria" + std::to_string(i),
+                                      datos[static_cast<size_t>(i - 1)].valor, ruta))
+      return false;
+  for (size_t i = 1; i <= 7; ++i)
+    if (!platform::writeProfileString(kValores, "periodo" + std::to_string(i), c.periodo[i - 1], ruta))
+      return false;
+  return true;
+}
+
+bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos) {
+  if (leer(kCabecera, "Tipo", ruta) != kTipoProyecto) return false;
+  c.titulo = leer(kCabecera, "Proyecto", ruta);
+  c.salida = leer(kCabecera, "Salida", ruta);
+  c.primer = leer(kCabecera, "Primer", ruta);
+  c.años = leer(kCabecera, "años", ruta);
+  c.primers = leer(kCabecera, "Primers", ruta);
+  c.añoss = leer(kCabecera, "añoss", ruta);
+  c.Text1 = leer(kCabecera, "fichero", ruta);
+
+  // The table has rows 0 to 500: a longer series is read up to there.
+  const int A = std::clamp<int>(platform::roundToInt32(platform::leadingNumber(c.años)).value_or(0), 0,
+                                kFilasDatos);
+  const double primer = platform::leadingNumber(c.primer);
+  for (int i = 1; i <= A; ++i) {
+    fila_datos& fila = datos[static_cast<size_t>(i - 1)];
+    fila.año = platform::localeForm(primer - 1 + i);
+    fila.valor = numero_local(leer(kValores, "Pluviometria" + std::to_string(i), ruta));
+  }
+  for (size_t i = 1; i <= 7; ++i)
+    c.periodo[i - 1] = numero_local(leer(kValores, "Periodo" + std::to_string(i), ruta));
+  return true;
+}
+
+}  // namespace mirtale

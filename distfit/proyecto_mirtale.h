@@ -1,0 +1,40 @@
+#pragma once
+// The fit project file: an initialisation file of type MIRTALE holding the boxes of the
+// fitting window, the annual values of the series and the Gumbel return periods.
+
+#include <array>
+#include <string>
+
+#include "distfit/mirtale_estado.h"
+
+namespace mirtale {
+
+// The boxes of the fitting window that a project keeps.
+struct CajasProyecto {
+  std::string titulo;
+  std::string salida;
+  std::string primer;
+  std::string años;
+  std::string primers;
+  std::string añoss;
+  std::string Text1;
+  std::array<std::string, 7> periodo;
+};
+
+inline constexpr const char* kTipoProyecto = "MIRTALE";
+
+// Writes the project into `ruta`, updating an existing file in place. Every return period is
+// written, an empty one as an empty value, so that it does not come back from an older save.
+// False when the file cannot be written.
+bool guardar_proyecto(const std::string& ruta, const CajasProyecto& cajas, const TablaDatos& datos);
+
+// Reads a project: false, with nothing changed, when its "Tipo" is not "MIRTALE". Rows 0 to
+// años - 1 get their years from "Primer" and their values, in the locale's form whatever
+// separator they were saved with; the other rows keep what they held.
+bool leer_proyecto(const std::string& ruta, CajasProyecto& cajas, TablaDatos& datos);
+
+// A number text in the locale's form: a text that is a number only under the other decimal
+// separator is rewritten with the locale's; any other text is kept.
+std::string numero_local(const std::string& texto);
+
+}  // namespace mirtale
