@@ -155,25 +155,17 @@ void calculo_blaney() {
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
   if (!entrada) return fallo(kErrorCalculo);
-  const auto item_informe = entrada->text();
-  const auto item_serie = entrada->text();
-  const auto item_temperaturas = entrada->text();
-  const auto item_años = entrada->number();
-  const auto item_primer = entrada->number();
-  const auto item_estacion = entrada->text();
-  const auto item_latitud = entrada->number();
-  const auto item_zona = entrada->text();
-  if (!item_informe || !item_serie || !item_temperaturas || !item_años || !item_primer ||
-      !item_estacion || !item_latitud || !item_zona)
-    return fallo(kErrorCalculo);
-  const double n = *item_años;
-  const double latitud = *item_latitud;
-  const std::string& estacion = *item_estacion;
+  const auto item = motor::leer_entrada_etp(*entrada);
+  const auto item_zona = item ? entrada->text() : std::nullopt;
+  if (!item || !item_zona) return fallo(kErrorCalculo);
+  const double n = item->años;
+  const double latitud = item->latitud;
+  const std::string& estacion = item->estacion;
   const TablaCultivos k = coeficientes_zona(platform::leadingNumber(*item_zona));
 
-  const std::string ruta_informe = motor::ruta_en_carpeta(*item_informe);
-  const std::string ruta_serie = motor::ruta_en_carpeta(*item_serie);
-  const std::string ruta_temperaturas = motor::ruta_en_carpeta(*item_temperaturas);
+  const std::string ruta_informe = motor::ruta_en_carpeta(item->informe);
+  const std::string ruta_serie = motor::ruta_en_carpeta(item->serie);
+  const std::string ruta_temperaturas = motor::ruta_en_carpeta(item->temperaturas);
   const std::string ruta_cultivo = platform::programFile(kCultivo);
   const std::string ruta_tabla = platform::programFile(kTabla);
   const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
@@ -183,8 +175,8 @@ void calculo_blaney() {
                                           ruta_tabla,   ruta_protocolo,    ruta_anual};
   if (motor::coincide_con_alguno(ruta_informe, datos) ||
       motor::mismo_fichero(ruta_informe, ruta_serie))
-    return fallo(fichero_de_datos(*item_informe));
-  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(*item_serie));
+    return fallo(fichero_de_datos(item->informe));
+  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(item->serie));
 
   motor::FicheroSalida informe, serie, protocolo;
   if (!informe.crear(ruta_informe) || !serie.crear(ruta_serie) || !protocolo.crear(ruta_protocolo))
@@ -227,7 +219,7 @@ void calculo_blaney() {
   if (porcentajes_excesivos(q)) fallo(kPorcentajes);
 
   const int años = motor::veces(n);
-  if (!cargar_temperaturas(ruta_temperaturas, *item_primer, años)) return fallo(kCargaDatos);
+  if (!cargar_temperaturas(ruta_temperaturas, item->primer, años)) return fallo(kCargaDatos);
 
   int lineas = 48;
   int pagina = 0;

@@ -4,6 +4,19 @@
 
 namespace motor {
 
+std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada) {
+  const auto informe = entrada.text();
+  const auto serie = entrada.text();
+  const auto temperaturas = entrada.text();
+  const auto años = entrada.number();
+  const auto primer = entrada.number();
+  const auto estacion = entrada.text();
+  const auto latitud = entrada.number();
+  if (!informe || !serie || !temperaturas || !años || !primer || !estacion || !latitud)
+    return std::nullopt;
+  return EntradaEtp{*informe, *serie, *temperaturas, *años, *primer, *estacion, *latitud};
+}
+
 int veces(double n) {
   if (!(n >= 1)) return 0;
   return n > 1e6 ? 1000000 : static_cast<int>(std::floor(n));

@@ -1,12 +1,25 @@
 #pragma once
 // Pieces the Thornthwaite and Blaney-Criddle engines share.
 
+#include <optional>
 #include <string>
 
 #include "engines/datos_etp.h"
+#include "platform/item_reader.h"
 #include "platform/print_writer.h"
 
 namespace motor {
+
+// The seven items both engines' input files start with.
+struct EntradaEtp {
+  std::string informe, serie, temperaturas;
+  double años = 0, primer = 0;
+  std::string estacion;
+  double latitud = 0;
+};
+
+// Reads them; nullopt when the file ends first.
+std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada);
 
 // The number of years a loop "for y = 1 to n" runs.
 int veces(double n);

@@ -121,23 +121,15 @@ void calculo_thornthwaite() {
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
   if (!entrada) return fallo(kErrorCalculo);
-  const auto item_informe = entrada->text();
-  const auto item_serie = entrada->text();
-  const auto item_temperaturas = entrada->text();
-  const auto item_años = entrada->number();
-  const auto item_primer = entrada->number();
-  const auto item_estacion = entrada->text();
-  const auto item_latitud = entrada->number();
-  if (!item_informe || !item_serie || !item_temperaturas || !item_años || !item_primer ||
-      !item_estacion || !item_latitud)
-    return fallo(kErrorCalculo);
-  const double n = *item_años;
-  const double latitud = *item_latitud;
-  const std::string& estacion = *item_estacion;
+  const auto item = motor::leer_entrada_etp(*entrada);
+  if (!item) return fallo(kErrorCalculo);
+  const double n = item->años;
+  const double latitud = item->latitud;
+  const std::string& estacion = item->estacion;
 
-  const std::string ruta_informe = motor::ruta_en_carpeta(*item_informe);
-  const std::string ruta_serie = motor::ruta_en_carpeta(*item_serie);
-  const std::string ruta_temperaturas = motor::ruta_en_carpeta(*item_temperaturas);
+  const std::string ruta_informe = motor::ruta_en_carpeta(item->informe);
+  const std::string ruta_serie = motor::ruta_en_carpeta(item->serie);
+  const std::string ruta_temperaturas = motor::ruta_en_carpeta(item->temperaturas);
   const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
   const std::string ruta_anual = platform::programFile(motor::kAnual);
   const std::string ruta_tabla = platform::programFile(kTabla);
@@ -147,8 +139,8 @@ void calculo_thornthwaite() {
                                           ruta_protocolo, ruta_anual};
   if (motor::coincide_con_alguno(ruta_informe, datos) ||
       motor::mismo_fichero(ruta_informe, ruta_serie))
-    return fallo(fichero_de_datos(*item_informe));
-  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(*item_serie));
+    return fallo(fichero_de_datos(item->informe));
+  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(item->serie));
 
   motor::FicheroSalida serie, informe, protocolo;
   if (!serie.crear(ruta_serie)) return fallo(kErrorCalculo);

@@ -42,6 +42,16 @@ void ItemReader::skipBlanks() {
   while (pos_ < data_.size() && isBlank(data_[pos_])) ++pos_;
 }
 
+std::string ItemReader::quotedItem() {
+  const size_t close = data_.find('"', pos_ + 1);
+  const size_t end = close == std::string::npos ? data_.size() : close;
+  std::string item = data_.substr(pos_ + 1, end - pos_ - 1);
+  pos_ = close == std::string::npos ? data_.size() : close + 1;
+  // Anything between the closing quote and the separator is not part of the item.
+  while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+  return item;
+}
+
 void ItemReader::finishItem() {
   skipBlanks();
   if (pos_ < data_.size() && data_[pos_] == ',')
@@ -61,11 +71,7 @@ std::optional<double> ItemReader::number() {
   }
   std::string item;
   if (pos_ < data_.size() && data_[pos_] == '"') {
-    const size_t close = data_.find('"', pos_ + 1);
-    const size_t end = close == std::string::npos ? data_.size() : close;
-    item = data_.substr(pos_ + 1, end - pos_ - 1);
-    pos_ = close == std::string::npos ? data_.size() : close + 1;
-    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    item = quotedItem();
   } else {
     const size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isBlank(data_[pos_]) &&
@@ -86,12 +92,7 @@ std::optional<std::string> ItemReader::text() {
   }
   std::string item;
   if (data_[pos_] == '"') {
-    const size_t close = data_.find('"', pos_ + 1);
-    const size_t end = close == std::string::npos ? data_.size() : close;
-    item = data_.substr(pos_ + 1, end - pos_ - 1);
-    pos_ = close == std::string::npos ? data_.size() : close + 1;
-    // Anything between the closing quote and the separator is not part of the item.
-    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    item = quotedItem();
   } else {
     const size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;

@@ -37,6 +37,8 @@ class ItemReader {
   bool atLineEnd() const;
   void skipLineEnd();
   void skipBlanks();
+  // A quoted item from its opening quote to the closing one (or the end of the data).
+  std::string quotedItem();
   // After an item: blanks skipped, then one comma or one line end consumed.
   void finishItem();
 
