@@ -512,7 +512,7 @@ void entrada_mirtale::menu_inf_Click() {
   CommonDialog1.filter = "*.*";
   CommonDialog1.fileName.clear();
   if (!CommonDialog1.showOpen()) return;
-  platform::desktop().startProgram(programa_visor(), {CommonDialog1.fileName});
+  abrir_en_visor(CommonDialog1.fileName);
 }
 
 void entrada_mirtale::menu_carga_ayuda_Click() { ayuda_mirtale(); }

@@ -305,8 +305,7 @@ void dm_inicio::menu_verinforme_Click() {
   Dialogo.fileName.clear();
   Dialogo.filter = dm_textos::kFiltroTodos;
   if (!Dialogo.showOpen()) return;
-  if (!platform::desktop().startProgram(programa_visor(), {Dialogo.fileName}))
-    platform::desktop().message(dm_textos::kVisorNoArranca);
+  abrir_en_visor(Dialogo.fileName);
 }
 
 void dm_inicio::menu_carga_ayuda_Click() { mostrar_ayuda(1); }

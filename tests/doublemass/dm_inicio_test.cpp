@@ -298,7 +298,7 @@ TEST_F(Inicio, ReportAndHelpOpenInTheViewer) {
   desktop.startFails = true;
   desktop.chooseFile("/datos/mi informe.txt");
   inicio.menu_verinforme_Click();
-  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{dm_textos::kVisorNoArranca});
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_visor()});
 }
 
 }  // namespace
