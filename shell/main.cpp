@@ -8,6 +8,7 @@
 #include "shell/about/frm_about.h"
 #include "shell/aperturas.h"
 #include "shell/entrada_principal.h"
+#include "typicalyears/ti_abrir.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   aperturas().acerca_de = mostrar_acerca_de;
   aperturas().dm_inicio = abrir_doble_masa;
   aperturas().entrada_mirtale = abrir_mirtale;
+  aperturas().ti_principal = abrir_tipo;
 
   Main();
   return app.exec();

@@ -1,0 +1,121 @@
+// The preview of a series: the grid that "Vista Previa" shows modal, and its refusals.
+
+#include <QPushButton>
+
+#include "doublemass/rejilla_vista.h"
+#include "shell/common.h"
+#include "ti_ventana_prueba.h"
+#include "typicalyears/ti_principal.h"
+#include "typicalyears/ti_textos.h"
+#include "typicalyears/ti_vista.h"
+
+namespace {
+
+using platform::Event;
+using platform::messageEvent;
+using ti_prueba::escribir;
+
+// The cells of a grid, row by row, and the state of its window.
+struct Vista {
+  std::vector<std::vector<std::string>> celdas;
+  bool columna0_oculta = false;
+  bool visible = false;
+};
+
+class VistaPrevia : public ti_prueba::VentanaPrueba {
+ protected:
+  void SetUp() override {
+    VentanaPrueba::SetUp();
+    principal.Form_Load();
+    principal.show();
+  }
+
+  // Previews the file `contenido` from row `fila` and returns what the grid showed.
+  Vista ver(const std::string& contenido, int fila = 3) {
+    caja(principal, "series_" + QString::number(fila))->setText(QString::fromStdString(escribir(dir, "s.txt", contenido)));
+    Vista v;
+    desktop.modalHandlers.push_back([&v](QWidget& w) {
+      auto& vista = dynamic_cast<ti_vista&>(w);
+      RejillaVista& t = vista.tablon();
+      v.visible = vista.isVisible();
+      v.columna0_oculta = t.isColumnHidden(0);
+      for (int r = 0; r < t.filas(); ++r) {
+        auto& fila = v.celdas.emplace_back();
+        for (int c = 0; c < t.columnas(); ++c) fila.push_back(t.textMatrix(r, c).toStdString());
+      }
+    });
+    principal.findChild<QPushButton*>("vista_" + QString::number(fila))->click();
+    EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Modal, "ti_vista", "Vista Previa"}}));
+    desktop.events.clear();
+    return v;
+  }
+
+  ti_principal principal;
+};
+
+TEST_F(VistaPrevia, ShowsOneRecordPerRowWithASignBlank) {
+  std::string treinta;
+  for (int y = 0; y < 30; ++y) treinta += std::to_string(1950 + y) + " 45.3 0 -2.5 .5 1 2 3 4 5 6 7 8\r\n";
+  const Vista v = ver(treinta);
+  ASSERT_EQ(v.celdas.size(), 200u);
+  ASSERT_EQ(v.celdas[0].size(), 14u);
+  EXPECT_TRUE(v.visible);
+  EXPECT_TRUE(v.columna0_oculta);
+  EXPECT_EQ(v.celdas[0], (std::vector<std::string>{"", "Años ", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio",
+                                                   "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
+                                                   "Diciembre"}));
+  EXPECT_EQ(v.celdas[1], (std::vector<std::string>{"", " 1950", " 45.3", " 0", "-2.5", " .5", " 1", " 2", " 3", " 4",
+                                                   " 5", " 6", " 7", " 8"}));
+  EXPECT_EQ(v.celdas[30][1], " 1979");
+  EXPECT_EQ(v.celdas[31], std::vector<std::string>(14, ""));
+  EXPECT_EQ(v.celdas[199], std::vector<std::string>(14, ""));
+}
+
+TEST_F(VistaPrevia, RecordsAreThirteenItemsWhateverTheLineBreaks) {
+  const Vista una = ver("1990 1 2 3 4 5 6 7 8 9 10 11 12\r\n1991 a 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  const Vista dos = ver("1990,1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n1991,x,2,3,4,5,6\r\n7,8,9,10,11,12\r\n");
+  EXPECT_EQ(una.celdas, dos.celdas);
+  EXPECT_EQ(una.celdas[2][2], " 0");  // an item that is not a number
+  EXPECT_EQ(una.celdas[2][13], " 12");
+  EXPECT_EQ(una.celdas[3][1], "");
+}
+
+TEST_F(VistaPrevia, StopsAtTheGridsCapacityAndShowsAShortLastRecord) {
+  std::string larga;
+  for (int y = 0; y < 250; ++y) larga += std::to_string(1800 + y) + " 1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  EXPECT_EQ(ver(larga).celdas[199][1], " 1998");
+
+  const Vista corta = ver("1990 1 2 3 4 5 6 7 8 9 10 11 12\r\n1991 5 6\r\n\r\n");
+  EXPECT_EQ(corta.celdas[2], (std::vector<std::string>{"", " 1991", " 5", " 6", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(corta.celdas[3][1], "");
+
+  const Vista vacia = ver("");
+  EXPECT_EQ(vacia.celdas[0][2], "Enero");
+  EXPECT_EQ(vacia.celdas[1], std::vector<std::string>(14, ""));
+}
+
+TEST_F(VistaPrevia, AnEmptyBoxDoesNothingAndAMissingFileSaysSo) {
+  principal.vista_Click(0);
+  EXPECT_TRUE(desktop.events.empty());
+  caja(principal, "series_8")->setText(QString::fromStdString(dir.file("falta.txt")));
+  principal.vista_Click(8);
+  caja(principal, "series_8")->setText(QString::fromStdString(dir.str()));
+  principal.vista_Click(8);
+  EXPECT_EQ(desktop.events, (std::vector<Event>{messageEvent(ti_textos::kNoSeEncuentra),
+                                                messageEvent(ti_textos::kNoSeEncuentra)}));
+}
+
+TEST_F(VistaPrevia, AceptarClosesTheWindow) {
+  caja(principal, "series_0")->setText(QString::fromStdString(escribir(dir, "s.txt", "1990 1 2 3 4 5 6 7 8 9 10 11 12\r\n")));
+  bool cerrada = false;
+  desktop.modalHandlers.push_back([&cerrada](QWidget& w) {
+    w.findChild<QPushButton*>("Command1")->click();
+    cerrada = !w.isVisible();
+    EXPECT_EQ(w.findChild<QPushButton*>("Command1")->text(), "Aceptar");
+  });
+  principal.vista_Click(0);
+  EXPECT_TRUE(cerrada);
+  EXPECT_EQ(desktop.events.size(), 1u);
+}
+
+}  // namespace
