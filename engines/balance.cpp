@@ -112,7 +112,10 @@ AñoBalance balance_año(std::span<const double> p, std::span<const double> e, d
   return b;
 }
 
-void balance_hidrico(const std::string& estacion) {
+namespace {
+
+// The run itself; every way out but the last shows its message and leaves `terminado` false.
+void balance(const std::string& estacion, bool& terminado) {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
 
@@ -273,4 +276,13 @@ void balance_hidrico(const std::string& estacion) {
       informe.lineas += 13;
     }
   }
+  terminado = true;
+}
+
+}  // namespace
+
+bool balance_hidrico(const std::string& estacion) {
+  bool completo = false;
+  balance(estacion, completo);
+  return completo;
 }

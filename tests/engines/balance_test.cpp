@@ -39,7 +39,7 @@ TEST_F(Balance, CasosResueltosAmbosSeparadores) {
       SCOPED_TRACE(std::string(sufijo) + " " + informe);
       limpiar();
       caso(n);
-      balance_hidrico("Valle Alto");
+      EXPECT_TRUE(balance_hidrico("Valle Alto"));
       EXPECT_TRUE(cajas.events.empty());
       EXPECT_EQ(leer(informe),
                 caso_("bal" + std::to_string(n) + "_informe_" + sufijo + ".txt"));
@@ -126,7 +126,7 @@ TEST_F(Balance, Rechazos) {
     limpiar();
     caso(3);
     c.preparar(*this);
-    balance_hidrico("Valle Alto");
+    EXPECT_FALSE(balance_hidrico("Valle Alto"));
     EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
     if (c.informe) {
       EXPECT_EQ(leer("bal_serie.txt"), "");
@@ -144,7 +144,7 @@ TEST_F(Balance, CampoDemasiadoAnchoDejaLosBloquesAnteriores) {
   std::string lluvia = caso_("bal_lluvia.txt");
   lluvia.replace(lluvia.find("1991 30.1"), 9, "1991 123456789");
   escribir("lluvia.txt", lluvia);
-  balance_hidrico("Valle Alto");
+  EXPECT_FALSE(balance_hidrico("Valle Alto"));
   EXPECT_EQ(cajas.events, mensajes({kCargaFichero}));
   const std::string esperado = caso_("bal3_informe_punto.txt");
   const size_t fin = esperado.find("A\xD1O  1991");
