@@ -12,7 +12,7 @@
 #include "distfit/ajustes.h"
 #include "distfit/mirtale_estado.h"
 #include "distfit/proyecto_mirtale.h"
-#include "distfit/rejilla_datos.h"
+#include "platform/rejilla_datos.h"
 #include "platform/desktop.h"
 
 class QCheckBox;
@@ -21,6 +21,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace mirtale {
+
+using platform::FilaRejilla;
+using platform::RejillaDatos;
 
 class entrada_mirtale : public QWidget {
   Q_OBJECT

@@ -16,7 +16,7 @@
 #include "doublemass/dm_series.h"
 #include "doublemass/dm_textos.h"
 #include "doublemass/dm_validacion.h"
-#include "doublemass/rejilla_vista.h"
+#include "platform/rejilla_vista.h"
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"

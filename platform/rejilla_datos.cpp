@@ -1,8 +1,8 @@
-#include "distfit/rejilla_datos.h"
+#include "platform/rejilla_datos.h"
 
 #include <QHeaderView>
 
-namespace mirtale {
+namespace platform {
 
 namespace {
 constexpr size_t kFilasPorLectura = 50;
@@ -77,4 +77,4 @@ void RejillaDatos::celda_editada(QTableWidgetItem* item) {
   }
 }
 
-}  // namespace mirtale
+}  // namespace platform

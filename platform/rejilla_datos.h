@@ -1,5 +1,5 @@
 #pragma once
-// An editable grid that holds no data of its own: it asks its window for the rows to show
+// The tools' editable grid. It holds no data of its own: it asks its window for the rows to show
 // and hands every edited row back, as a data-bound grid in unbound mode does. Rows cannot
 // be added or deleted.
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace mirtale {
+namespace platform {
 
 // One row as the grid and its window pass it: the cells (an unedited cell of a written row
 // carries no value) and the row's position, its index written in digits.
@@ -44,4 +44,4 @@ class RejillaDatos : public QTableWidget {
   std::vector<std::string> marcadores_;
 };
 
-}  // namespace mirtale
+}  // namespace platform

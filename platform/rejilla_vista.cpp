@@ -1,4 +1,4 @@
-#include "doublemass/rejilla_vista.h"
+#include "platform/rejilla_vista.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A read-only preview grid addressed like a flexible grid: cells by (row, column) from 0,
+// The read-only preview grid of the tools, addressed like a flexible grid: cells by (row, column) from 0,
 // with fixed rows at the top and fixed columns at the left that hold no data.
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "doublemass/rejilla_vista.h"
+#include "platform/rejilla_vista.h"
 #include "platform/numtext.h"
 
 namespace {

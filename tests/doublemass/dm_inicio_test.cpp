@@ -5,7 +5,7 @@
 
 #include "doublemass/dm_inicio.h"
 #include "doublemass/dm_textos.h"
-#include "doublemass/rejilla_vista.h"
+#include "platform/rejilla_vista.h"
 #include "dm_ventana_prueba.h"
 #include "shell/common.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "doublemass/rejilla_vista.h"
+#include "platform/rejilla_vista.h"
 #include "shell/common.h"
 #include "ti_ventana_prueba.h"
 #include "typicalyears/ti_principal.h"
