@@ -9,6 +9,7 @@
 #include "shell/aperturas.h"
 #include "shell/entrada_principal.h"
 #include "typicalyears/ti_abrir.h"
+#include "workbench/entrada_abrir.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   aperturas().dm_inicio = abrir_doble_masa;
   aperturas().entrada_mirtale = abrir_mirtale;
   aperturas().ti_principal = abrir_tipo;
+  aperturas().entrada = mostrar_entrada;
 
   Main();
   return app.exec();

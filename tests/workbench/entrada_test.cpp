@@ -1,0 +1,535 @@
+// The workbench window driven headless: its start state and method pages, the view options
+// and file choices, the project file through its commands, New and Exit, the checks of the
+// year boxes, the loaders and a Thornthwaite run from the window to its chart.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/rejilla_datos.h"
+#include "etp_prueba.h"
+#include "platform/cp1252.h"
+#include "workbench/caja_mascara.h"
+#include "workbench/dibujo.h"
+#include "workbench/entrada.h"
+#include "workbench/etp_mascaras.h"
+#include "workbench/etp_textos.h"
+
+namespace {
+
+using namespace etp;
+using namespace etp_prueba;
+using platform::askEvent;
+using platform::Event;
+using platform::messageEvent;
+namespace textos = etp::textos;
+
+class Ventana : public ConSeparador {
+ public:
+  Ventana() { ventana = std::make_unique<entrada>(estado); }
+
+  QLineEdit* caja(const std::string& nombre) {
+    auto* e = ventana->findChild<QLineEdit*>(QString::fromStdString(nombre));
+    EXPECT_NE(e, nullptr) << nombre;
+    return e;
+  }
+  CajaMascara* mascara(const std::string& nombre) { return ventana->findChild<CajaMascara*>(QString::fromStdString(nombre)); }
+  void poner(const std::string& nombre, const std::string& t) { caja(nombre)->setText(QString::fromStdString(t)); }
+  std::string texto(const std::string& nombre) { return ventana->texto(nombre.c_str()); }
+  QAction* accion(const char* nombre) { return ventana->findChild<QAction*>(nombre); }
+  QWidget* control(const char* nombre) { return ventana->findChild<QWidget*>(nombre); }
+  bool marcado(const char* nombre) { return ventana->findChild<QRadioButton*>(nombre)->isChecked(); }
+  platform::RejillaDatos* rejilla(const char* nombre) { return ventana->findChild<platform::RejillaDatos*>(nombre); }
+  std::string celda(const char* r, int fila, int col) {
+    auto* item = rejilla(r)->item(fila, col);
+    return item ? item->text().toStdString() : std::string("<sin celda>");
+  }
+  std::string guardar(const std::string& nombre) {
+    const std::string ruta = carpeta.otra(nombre);
+    desktop.chooseFile(ruta);
+    ventana->guardarcomo_Click();
+    return ruta;
+  }
+  void abrir(const std::string& ruta) {
+    desktop.chooseFile(ruta);
+    ventana->abrir_Click();
+  }
+  // The boxes of a one-year Thornthwaite project.
+  void llenar_thornthwaite() {
+    poner("titulo", "Cuenca");
+    poner("salida", carpeta.otra("informe.txt"));
+    poner("primer", "1990");
+    poner("años", "2");
+    poner("estacion", "Soria");
+    poner("latitud", "40");
+    poner("ficheroETP", carpeta.otra("serie.txt"));
+    poner_temperaturas(estado);
+  }
+
+  std::unique_ptr<entrada> ventana;
+};
+
+TEST_P(Ventana, EstadoAlCargar) {
+  EXPECT_EQ(ventana->objectName(), "entrada");
+  EXPECT_EQ(ventana->windowTitle().toStdString(), "Evapotranspiración Potencial y Balance");
+  EXPECT_EQ(ventana->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+  EXPECT_EQ(ventana->metodo(), kThornthwaite);
+  EXPECT_TRUE(accion("vgra")->isChecked());
+  EXPECT_TRUE(accion("verre")->isChecked());
+  EXPECT_TRUE(marcado("Option1_1") && marcado("Metodo_1") && marcado("Metodo1_1"));
+  EXPECT_EQ(estado.zona_climatica, 1);
+  EXPECT_EQ(mascara("cultivo_1")->mascara(), mascara_cultivo(sep()));
+  EXPECT_EQ(texto("cultivo_20"), dec("00", "0"));
+  EXPECT_EQ(texto("cultivo_0"), "");
+  EXPECT_EQ(mascara("hipotesis_5")->mascara(), std::string("###") + sep() + "##");
+  EXPECT_EQ(texto("hipotesis_1"), dec("000", "00"));
+  EXPECT_TRUE(caja("entrada")->isReadOnly());
+  EXPECT_EQ(caja("latitud")->maxLength(), 4);
+  // Until a method is chosen every page can be used.
+  for (const char* n : {"Frame4", "Frame6", "Frame7", "Frame8", "DBGrid2", "FicheroPrec", "Text1"})
+    EXPECT_TRUE(control(n)->isEnabled()) << n;
+  EXPECT_TRUE(rejilla("DBGrid1")->isColumnHidden(1));
+  EXPECT_EQ(rejilla("DBGrid1")->rowCount(), 450);
+  EXPECT_EQ(rejilla("DBGrid2")->rowCount(), 450);
+  for (const char* a : {"nuevo", "abrir", "guardarcomo", "calcular", "salir", "Thorwait", "Etpblane", "Turcouta",
+                        "Balance", "menu_visual", "menu_carga_ayuda"})
+    EXPECT_NE(accion(a), nullptr) << a;
+}
+
+TEST_P(Ventana, LasPaginasSiguenAlMetodo) {
+  poner("ficheroETP", "e.txt");
+  poner("FicheroPrec", "p.txt");
+  ventana->Thorwait_Click();
+  for (const char* n : {"Frame6", "DBGrid2", "Frame7", "Frame8", "FicheroPrec", "Frame4", "Frame5", "Text1"})
+    EXPECT_FALSE(control(n)->isEnabled()) << n;
+  EXPECT_EQ(texto("ficheroETP"), "e.txt");
+  EXPECT_EQ(texto("FicheroPrec"), "");
+  EXPECT_EQ(texto("cultivo_3"), blanco_cultivo(sep()));
+
+  ventana->Etpblane_Click();
+  EXPECT_TRUE(accion("Etpblane")->isChecked());
+  EXPECT_FALSE(accion("Thorwait")->isChecked());
+  EXPECT_TRUE(control("Frame5")->isEnabled());
+  EXPECT_EQ(texto("ficheroETP"), "");
+
+  ventana->Turcouta_Click();
+  EXPECT_TRUE(control("DBGrid2")->isEnabled());
+  EXPECT_FALSE(control("latitud")->isEnabled());
+  EXPECT_FALSE(control("ficheroETP")->isEnabled());
+
+  estado.tabla_temperaturas[3].temperatura = "5";
+  ventana->Balance_Click();
+  EXPECT_FALSE(control("Frame2")->isEnabled());
+  EXPECT_TRUE(control("Frame8")->isEnabled());
+  EXPECT_EQ(estado.tabla_temperaturas[3], fila_rejilla{});
+  estado.tabla_pluviometria[3].pluviometria = "5";
+  ventana->Balance_Click();
+  EXPECT_EQ(estado.tabla_pluviometria[3], fila_rejilla{});
+  EXPECT_EQ(ventana->metodo(), kBalance);
+}
+
+TEST_P(Ventana, OpcionesDeVistaYEleccionDeFicheros) {
+  ventana->vgra_Click();
+  EXPECT_FALSE(ventana->ver_grafico());
+  EXPECT_TRUE(ventana->ver_resultados());
+  ventana->verre_Click();
+  EXPECT_FALSE(ventana->ver_resultados());
+  EXPECT_TRUE(ventana->ver_grafico());
+  ventana->verre_Click();
+  EXPECT_TRUE(ventana->ver_grafico() && ventana->ver_resultados());
+
+  desktop.chooseFile("/datos/etp.txt");
+  ventana->Command3_Click();
+  EXPECT_EQ(texto("ficheroETP"), "/datos/etp.txt");
+  // A cancelled "..." of salida takes the name the dialog returned last.
+  desktop.cancelFile();
+  ventana->Command2_Click();
+  EXPECT_EQ(texto("salida"), "/datos/etp.txt");
+  desktop.cancelFile();
+  ventana->Command3_Click();
+  EXPECT_EQ(texto("ficheroETP"), "");
+  EXPECT_EQ(desktop.events.front(), (Event{Event::Kind::Save, "", "*.*"}));
+
+  desktop.events.clear();
+  desktop.cancelFile();
+  ventana->menu_visual_Click();
+  desktop.chooseFile("/datos/informe.txt");
+  ventana->menu_visual_Click();
+  ventana->vista_Click(1);
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Open, "", "*.*"},
+                                                {Event::Kind::Open, "", "*.*"},
+                                                {Event::Kind::Start, programa_visor() + "|/datos/informe.txt", ""},
+                                                {Event::Kind::Start, programa_visor(), ""}}));
+}
+
+// ---- Project file ----
+
+TEST_P(Ventana, ProyectoThornthwaiteIdaYVuelta) {
+  llenar_thornthwaite();
+  poner("años", "1");
+  const std::string ruta = guardar("th.in");
+  EXPECT_EQ(texto("entrada"), ruta);
+  std::string esperado = "[Cabecera]\r\nTipo=THORWAIT\r\nProyecto=Cuenca\r\nSalida=" + carpeta.otra("informe.txt") +
+                         "\r\nPrimer=1990\r\nAños=1\r\nestacion=Soria\r\nlatitud=40\r\nficheroETP=" +
+                         carpeta.otra("serie.txt") + "\r\n[Valores]\r\n";
+  for (int k = 1; k <= 12; ++k)
+    esperado += "Temperatura" + std::to_string(k) + "=" + platform::localeForm(kTemperaturas[0][k - 1]) + "\r\n";
+  EXPECT_EQ(leer(ruta), platform::utf8ToCp1252(esperado));
+
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_EQ(texto("titulo"), "");
+  ventana->Balance_Click();
+  abrir(ruta);
+  EXPECT_EQ(ventana->metodo(), kThornthwaite);
+  EXPECT_EQ(texto("entrada"), ruta);
+  EXPECT_EQ(texto("titulo"), "Cuenca");
+  EXPECT_EQ(texto("latitud"), "40");
+  EXPECT_EQ(texto("ficheroETP"), carpeta.otra("serie.txt"));
+  EXPECT_EQ(estado.tabla_temperaturas[0], (fila_rejilla{"1990-Octubre", "", dec("16", "2")}));
+  EXPECT_EQ(estado.tabla_temperaturas[11].etiqueta, "1990-Septiembre");
+  EXPECT_EQ(estado.tabla_temperaturas[12], fila_rejilla{});
+  EXPECT_EQ(celda("DBGrid1", 0, 2), dec("16", "2"));
+  EXPECT_TRUE(control("Frame2")->isEnabled());
+  EXPECT_EQ(desktop.events.back(), (Event{Event::Kind::Open, ruta, "(*.in) (Fichero de entrada)|*.in"}));
+}
+
+TEST_P(Ventana, ProyectoBlaneyIdaYVuelta) {
+  ventana->Etpblane_Click();
+  llenar_thornthwaite();
+  poner("FicheroPrec", "lluvia.txt");
+
+  ventana->findChild<QRadioButton*>("Option1_3")->click();
+  EXPECT_EQ(estado.zona_climatica, 3);
+  mascara("cultivo_2")->poner(dec("40", "5"));
+  const std::string ruta = guardar("bc.in");
+  const std::string bytes = leer(ruta);
+  EXPECT_NE(bytes.find("latitud=40\r\nzona=3\r\nFicheroPrec=lluvia.txt\r\nficheroETP="), std::string::npos);
+  EXPECT_NE(bytes.find("[Porcentajes]\r\nPorcentaje1=" + dec("00", "0") + "\r\nPorcentaje2=" + dec("40", "5")), std::string::npos);
+  EXPECT_NE(bytes.find("Temperatura24="), std::string::npos);
+
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_EQ(texto("cultivo_2"), blanco_cultivo(sep()));
+  ventana->findChild<QRadioButton*>("Option1_1")->click();
+  abrir(ruta);
+  EXPECT_EQ(ventana->metodo(), kBlaney);
+  EXPECT_EQ(estado.zona_climatica, 3);
+  EXPECT_TRUE(marcado("Option1_3"));
+  EXPECT_EQ(texto("cultivo_2"), dec("40", "5"));
+  EXPECT_EQ(texto("FicheroPrec"), "lluvia.txt");
+  EXPECT_EQ(estado.tabla_temperaturas[23], (fila_rejilla{"1991-Septiembre", "", dec("21", "3")}));
+}
+
+TEST_P(Ventana, ProyectoBlaneySinPorcentajes) {
+  const std::string ruta = carpeta.otra("sin.in");
+  platform::writeFileBytes(ruta, "[cabecera]\r\ntipo=ETPBLANE\r\nZONA=7\r\n");
+  ventana->Etpblane_Click();
+  mascara("cultivo_1")->poner(dec("12", "0"));
+  abrir(ruta);
+  // "00,0" fits only a comma mask; the zone takes the number though no button carries it.
+  EXPECT_EQ(texto("cultivo_1"), sep() == ',' ? "00,0" : "12.0");
+  EXPECT_EQ(estado.zona_climatica, 7);
+  EXPECT_TRUE(marcado("Option1_1"));
+}
+
+TEST_P(Ventana, ProyectoTurcCoutagneIdaYVuelta) {
+  ventana->Turcouta_Click();
+  poner("primer", "1990");
+  poner("años", "2");
+  poner("estacionplu", "Pluvio");
+  ventana->findChild<QRadioButton*>("Metodo_2")->click();
+  estado.tabla_temperaturas[0].temperatura = dec("14", "8");
+  estado.tabla_temperaturas[1].temperatura = "15";
+  estado.tabla_pluviometria[0].pluviometria = "612";
+  estado.tabla_pluviometria[1].pluviometria = dec("700", "5");
+  const std::string ruta = guardar("tc.in");
+  EXPECT_NE(leer(ruta).find("estacionplu=Pluvio\r\nlatitud=\r\nMetodo= 2\r\n[Valores]\r\nTemperatura0=" + dec("14", "8") +
+                            "\r\nTemperatura1=15\r\nPluviometria0=612\r\nPluviometria1=" + dec("700", "5") + "\r\n"),
+            std::string::npos);
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  ventana->findChild<QRadioButton*>("Metodo_1")->click();
+  abrir(ruta);
+  EXPECT_EQ(ventana->metodo(), kTurcCoutagne);
+  EXPECT_EQ(texto("i_p"), "1990");
+  EXPECT_EQ(texto("i_n"), "2");
+  EXPECT_EQ(estado.metodo_turc, 2);
+  EXPECT_EQ(estado.tabla_pluviometria[1], (fila_rejilla{"1991", dec("700", "5"), ""}));
+  EXPECT_EQ(estado.tabla_temperaturas[0], (fila_rejilla{"1990", "", dec("14", "8")}));
+  EXPECT_EQ(celda("DBGrid2", 1, 1), dec("700", "5"));
+}
+
+TEST_P(Ventana, ProyectoBalanceSobreUnoThornthwaite) {
+  llenar_thornthwaite();
+  const std::string ruta = guardar("bal.in");
+  ventana->Balance_Click();
+  ventana->findChild<QRadioButton*>("Metodo1_2")->click();
+  poner("SalidaBalance", "/r/b.txt");
+  poner("Text1", "Soria");
+  poner("FicheroPrec", "/r/p.txt");
+  poner("ficheroETP", "/r/e.txt");
+  mascara("hipotesis_1")->poner(dec("075", "50"));
+  mascara("hipotesis_2")->poner(blanco_hipotesis(sep()));
+  guardar("bal.in");
+  const std::string bytes = leer(ruta);
+  EXPECT_NE(bytes.find("Tipo=BALANCE\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("Temperatura24="), std::string::npos);  // the old keys stay
+  EXPECT_NE(bytes.find("[Balance]\r\nmetodo= 2\r\nsalida=/r/b.txt\r\ntermom=Soria\r\nHipotesis1=" + dec("075", "50") +
+                       "\r\nHipotesis2=" + blanco_hipotesis(sep()) + "\r\nHipotesis3=" + dec("000", "00")),
+            std::string::npos);
+  EXPECT_NE(bytes.find("FPREC=/r/p.txt\r\nFETP=/r/e.txt\r\n"), std::string::npos);
+
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_TRUE(marcado("Metodo1_1"));
+  EXPECT_EQ(estado.tipo_balance, 1);
+  ventana->Thorwait_Click();
+  abrir(ruta);
+  EXPECT_EQ(ventana->metodo(), kBalance);
+  EXPECT_EQ(estado.tipo_balance, 2);
+  EXPECT_TRUE(marcado("Metodo1_2"));
+  EXPECT_EQ(texto("hipotesis_1"), dec("075", "50"));
+  EXPECT_EQ(texto("hipotesis_2"), dec("000", "00"));
+  EXPECT_EQ(texto("cultivo_4"), dec("00", "0"));
+  EXPECT_EQ(texto("Text1"), "Soria");
+  EXPECT_EQ(texto("ficheroETP"), "/r/e.txt");
+  EXPECT_EQ(estado.tabla_temperaturas[0], fila_rejilla{});
+}
+
+TEST_P(Ventana, ProyectoDeOtroTipoOCancelado) {
+  estado.tabla_temperaturas[0].temperatura = "7";
+  poner("titulo", "mío");
+  const std::string ruta = carpeta.otra("otro.in");
+  // A type in small letters is another type; the section and key names match in any case.
+  platform::writeFileBytes(ruta, "[CABECERA]\r\nTIPO=balance\r\n");
+  abrir(ruta);
+  EXPECT_EQ(desktop.events.back(), messageEvent(textos::kTipoIncorrecto));
+  EXPECT_EQ(texto("entrada"), "");
+  EXPECT_EQ(texto("titulo"), "mío");
+  EXPECT_EQ(estado.tabla_temperaturas[0].temperatura, "7");
+
+  desktop.events.clear();
+  desktop.cancelFile();
+  ventana->abrir_Click();
+  EXPECT_EQ(desktop.events.size(), 1u);
+  EXPECT_EQ(estado.tabla_temperaturas[0].temperatura, "7");
+
+  // A long path comes back whole.
+  const std::string largo = "/" + std::string(150, 'c') + "/informe.txt";
+  platform::writeFileBytes(ruta, "[cabecera]\r\ntipo=THORWAIT\r\nsalida=" + largo + "\r\n");
+  abrir(ruta);
+  EXPECT_EQ(texto("salida"), largo);
+}
+
+TEST_P(Ventana, GuardarEnUnSitioImposibleSeDice) {
+  const std::string ruta = carpeta.otra("no/existe.in");
+  desktop.chooseFile(ruta);
+  ventana->guardarcomo_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent(mensaje_escritura(ruta)));
+  desktop.events.clear();
+  desktop.cancelFile();
+  ventana->guardarcomo_Click();
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Save, "", "(*.in) (Fichero de salida)|*.in"}}));
+}
+
+// ---- New and exit ----
+
+TEST_P(Ventana, NuevoYSalir) {
+  llenar_thornthwaite();
+  poner("i_p", "1960");
+  desktop.answerNo();
+  ventana->nuevo_Click();
+  EXPECT_EQ(texto("titulo"), "Cuenca");
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_EQ(desktop.events, (std::vector<Event>{askEvent(textos::kNuevo, textos::kTituloNuevo),
+                                                askEvent(textos::kNuevo, textos::kTituloNuevo)}));
+  for (const char* n : {"titulo", "salida", "primer", "años", "estacion", "latitud", "ficheroETP", "entrada"})
+    EXPECT_EQ(texto(n), "") << n;
+  EXPECT_EQ(texto("i_p"), "1960");
+  EXPECT_EQ(estado.tabla_temperaturas[0], fila_rejilla{});
+
+  ventana->show();
+  desktop.answerNo();
+  ventana->salir_Click();
+  EXPECT_TRUE(ventana->isVisible());
+  desktop.answerYes();
+  ventana->salir_Click();
+  EXPECT_FALSE(ventana->isVisible());
+}
+
+// ---- Year boxes ----
+
+TEST_P(Ventana, ComprobacionesAlDejarLasCajasDeAños) {
+  struct Caso {
+    const char* caja;
+    std::string primer, años, nuevo;
+    std::optional<bool> respuesta;
+    std::vector<Event> eventos;
+    bool aceptada;
+  };
+  const Event cambiar = askEvent(textos::kCambiarSerie, textos::kTituloCambiarSerie);
+  const std::vector<Caso> casos = {
+      {"primer", "1950", "3", "19a0", {}, {messageEvent(textos::kPrimerNoNumerico)}, false},
+      {"primer", "1950", "3", "1799", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
+      {"primer", "1950", "3", "2201", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
+      {"primer", "1950", "3", "2200", true, {cambiar}, true},
+      {"primer", "1950", "3", "1960", false, {cambiar}, false},
+      {"primer", "1950", "3", "1950", {}, {}, true},
+      {"primer", "", "", "1960", {}, {}, true},
+      {"años", "1950", "3", "3x", {}, {messageEvent(textos::kAñosNoNumerico)}, false},
+      {"años", "1950", "3", "501", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
+      {"años", "1950", "3", "-2", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
+      {"años", "1950", "3", dec("2", "5"), true, {cambiar}, true},
+      {"años", "1950", "3", "500", true, {cambiar}, true},
+      {"años", "1950", "3", "4", false, {cambiar}, false},
+      {"años", "", "3", "4", {}, {}, true},
+  };
+  for (const Caso& c : casos) {
+    desktop.events.clear();
+    poner("primer", c.primer);
+    poner("años", c.años);
+    QLineEdit* e = caja(c.caja);
+    if (std::string(c.caja) == "primer") ventana->primer_GotFocus();
+    else ventana->años_GotFocus();
+    e->setText(QString::fromStdString(c.nuevo));
+    if (c.respuesta) *c.respuesta ? desktop.answerYes() : desktop.answerNo();
+    EXPECT_EQ(ventana->dejar_caja(e), c.aceptada) << c.caja << " " << c.nuevo;
+    EXPECT_EQ(desktop.events, c.eventos) << c.caja << " " << c.nuevo;
+  }
+}
+
+// Real key and mouse events: the check runs before the focus moves and can keep it.
+TEST_P(Ventana, LaComprobacionCorreAntesDeQueSeVayaElFoco) {
+  ventana->show();
+  auto* pestañas = ventana->findChild<QTabWidget*>("SSTab1");
+  pestañas->setCurrentIndex(1);
+  QLineEdit* e = caja("años");
+  e->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  e->setText("3x");
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(e, &tab);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos::kAñosNoNumerico)});
+  // A press on another page's tab is refused too, and the page stays.
+  QTabBar* barra = pestañas->tabBar();
+  const QPoint punto = barra->tabRect(0).center();
+  QMouseEvent pulsar(QEvent::MouseButtonPress, punto, barra->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(barra, &pulsar);
+  EXPECT_EQ(desktop.events.size(), 2u);
+  EXPECT_EQ(pestañas->currentIndex(), 1);
+}
+
+TEST_P(Ventana, DejarLasCajasRehaceLasEtiquetas) {
+  poner("primer", "1950");
+  poner("años", "2");
+  estado.tabla_pluviometria[0].pluviometria = "80";
+  ventana->años_GotFocus();
+  EXPECT_TRUE(ventana->dejar_caja(caja("años")));
+  EXPECT_EQ(celda("DBGrid1", 13, 0), "1951-Noviembre");
+  EXPECT_EQ(estado.tabla_pluviometria[0], (fila_rejilla{"1950", "", ""}));
+
+  poner("i_p", "1960");
+  poner("i_n", "2");
+  desktop.answerNo();
+  EXPECT_TRUE(ventana->dejar_caja(caja("i_n")));
+  EXPECT_EQ(estado.tabla_pluviometria[0].etiqueta, "1950");
+  desktop.answerYes();
+  EXPECT_TRUE(ventana->dejar_caja(caja("i_n")));
+  EXPECT_EQ(celda("DBGrid2", 1, 0), "1961");
+}
+
+TEST_P(Ventana, LaRejillaGuardaElValorTecleado) {
+  estado.tabla_temperaturas[4].etiqueta = "1990-Febrero";
+  ventana->Thorwait_Click();
+  rejilla("DBGrid1")->editar_celda(4, 2, QString::fromStdString(dec("12", "5")));
+  EXPECT_EQ(estado.tabla_temperaturas[4].temperatura, dec("12", "5"));
+  rejilla("DBGrid1")->editar_celda(4, 0, "1750");
+  EXPECT_EQ(celda("DBGrid1", 4, 0), "1990-Febrero");
+}
+
+TEST_P(Ventana, CargarTemperaturas) {
+  estado.tabla_temperaturas[0].temperatura = "7";
+  desktop.cancelFile();
+  ventana->Command6_Click();
+  EXPECT_EQ(estado.tabla_temperaturas[0].temperatura, "7");
+  const std::string ruta = carpeta.otra("t.txt");
+  platform::writeFileBytes(ruta, "1950 16.5 11 8 7 8 10 12 16 21 24 24 20\r\n");
+  desktop.chooseFile(ruta);
+  ventana->Command6_Click();
+  EXPECT_EQ(texto("primer"), "1950");
+  EXPECT_EQ(texto("años"), "1");
+  EXPECT_EQ(celda("DBGrid1", 0, 0), "1950");
+  EXPECT_EQ(celda("DBGrid1", 0, 2), "16.5");
+  desktop.chooseFile(carpeta.otra("no.txt"));
+  ventana->Command6_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent(mensaje_lectura(carpeta.otra("no.txt"))));
+}
+
+TEST_P(Ventana, PorcentajesDeCultivoDesdeLaVentana) {
+  ventana->Etpblane_Click();
+  mascara("cultivo_1")->poner(dec("60", "0"));
+  ventana->cultivo_sumar_porcentajes(1);
+  EXPECT_EQ(texto("cultivo_0"), dec("60", "0"));
+  EXPECT_EQ(texto("cultivo_2"), dec("00", "0"));
+  mascara("cultivo_2")->poner(dec("50", "0"));
+  ventana->cultivo_sumar_porcentajes(2);
+  EXPECT_EQ(texto("cultivo_2"), dec("00", "0"));
+  EXPECT_EQ(texto("cultivo_0"), dec("60", "0"));
+  EXPECT_FALSE(mascara("cultivo_3")->poner("123"));
+}
+
+// ---- A Thornthwaite run from the window ----
+
+TEST_P(Ventana, CalculoThornthwaiteConInformeYGrafica) {
+  llenar_thornthwaite();
+  ventana->Thorwait_Click();
+  chart::Chart primero, segundo, vuelta;
+  desktop.modalHandlers.push_back([&](QWidget& w) {
+    auto& d = static_cast<dibujo&>(w);
+    primero = d.grafica();
+    d.siguiente_Click();
+    segundo = d.grafica();
+    d.siguiente_Click();
+    vuelta = d.grafica();
+    d.anterior_Click();
+    EXPECT_EQ(d.año_actual(), 2);
+    d.a3_Click();
+  });
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events,
+            (std::vector<Event>{{Event::Kind::Start, programa_visor() + "|" + carpeta.otra("informe.txt"), ""},
+                                {Event::Kind::Modal, "dibujo", "Grafico"}}));
+  EXPECT_TRUE(platform::isRegularFile(carpeta.otra("informe.txt")));
+  EXPECT_TRUE(platform::isRegularFile(carpeta.prog("informe.txt")));
+  EXPECT_EQ(leer(carpeta.otra("serie.txt")).substr(0, 8), " 1990 \r\n");
+  EXPECT_EQ(primero.title, textos::kTituloThornthwaite);
+  EXPECT_EQ(primero.footnote.rfind("AÑO: 1990   ETP ANUAL: ", 0), 0u);
+  EXPECT_NE(primero.footnote.find("   ESTACIÓN TERMOMÉRICA: Soria"), std::string::npos);
+  EXPECT_EQ(segundo.footnote.rfind("AÑO: 1991 ", 0), 0u);
+  EXPECT_EQ(vuelta, primero);
+  EXPECT_EQ(primero.cell(1, 1), platform::localeForm(etp_thornthwaite[1][1]));
+}
+
+TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
+  llenar_thornthwaite();
+  ventana->Etpblane_Click();
+  poner("latitud", "50");
+  poner("ficheroETP", carpeta.otra("serie.txt"));
+  ventana->verre_Click();
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("ERROR EN LA ENTRADA DE DATOS. (27 < LATITUD < 44)")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, Ventana, ::testing::Values(',', '.'), nombre_separador);
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The workbench's series tables: the year boxes with their checks before the focus leaves
+// them, the rebuilding of the labels, the two grids and the two loaders.
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "platform/numtext.h"
+#include "shell/common.h"
+#include "workbench/entrada.h"
+#include "workbench/etp_series.h"
+#include "workbench/etp_textos.h"
+
+namespace etp {
+
+namespace {
+
+std::string s(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The grids' rows in the form of the shared grid: the label, then the value in its column.
+int a_rejilla(const TablaSerie& tabla, Columna columna, int filas, std::vector<FilaRejilla>& buffer,
+              const std::optional<std::string>& inicio, bool atras) {
+  std::vector<FilaGrid> filas_grid(buffer.size());
+  const int n = leer_filas(tabla, columna, filas, filas_grid, inicio, atras);
+  for (int r = 0; r < n; ++r) {
+    const FilaGrid& f = filas_grid[static_cast<size_t>(r)];
+    const bool temperatura = columna == Columna::Temperatura;
+    buffer[static_cast<size_t>(r)] = {{f.etiqueta, temperatura ? "" : f.valor, temperatura ? f.valor : ""}, f.marcador};
+  }
+  return n;
+}
+
+FilaGrid de_rejilla(const FilaRejilla& fila, size_t columna_valor, const std::string& marcador) {
+  FilaGrid f;
+  if (!fila.celdas.empty()) f.etiqueta = fila.celdas[0];
+  if (fila.celdas.size() > columna_valor) f.valor = fila.celdas[columna_valor];
+  f.marcador = marcador;
+  return f;
+}
+
+}  // namespace
+
+void entrada::recalcular() {
+  recalcular_tablas(estado_, s(primer), s(años), metodo() == kTurcCoutagne);
+  refrescar_rejillas();
+}
+
+// ---- Checks of the year boxes ----
+
+void entrada::primer_GotFocus() { primer_anterior = s(primer); }
+void entrada::años_GotFocus() { años_anterior = s(años); }
+
+void entrada::años_Validate(bool& cancel) {
+  const std::string t = s(años);
+  if (t == años_anterior) return;
+  auto& d = platform::desktop();
+  if (!platform::strictLocaleNumber(t)) {
+    d.message(textos::kAñosNoNumerico);
+    cancel = true;
+    return;
+  }
+  // A negative number of years would leave no series at all.
+  const double n = platform::leadingNumber(t);
+  if (n > 500 || n < 0) {
+    d.message(textos::kAñosIncorrecto);
+    cancel = true;
+    return;
+  }
+  if (!primer->text().isEmpty() && !años->text().isEmpty() && !d.ask(textos::kCambiarSerie, textos::kTituloCambiarSerie))
+    cancel = true;
+}
+
+void entrada::primer_Validate(bool& cancel) {
+  const std::string t = s(primer);
+  if (t == primer_anterior) return;
+  auto& d = platform::desktop();
+  if (!platform::strictLocaleNumber(t)) {
+    d.message(textos::kPrimerNoNumerico);
+    cancel = true;
+    return;
+  }
+  const double año = platform::leadingNumber(t);
+  if (año < 1800 || año > 2200) {
+    d.message(textos::kAñoIncorrecto);
+    cancel = true;
+    return;
+  }
+  if (!años->text().isEmpty() && !primer->text().isEmpty() && !d.ask(textos::kCambiarSerie, textos::kTituloCambiarSerie))
+    cancel = true;
+}
+
+void entrada::i_n_Validate(bool& /*cancel*/) {
+  const std::string p = s(i_p), n = s(i_n);
+  if (p.empty() || n.empty() || !platform::strictLocaleNumber(p) || !platform::strictLocaleNumber(n)) return;
+  if (!platform::desktop().ask(textos::kCambiarSerie, textos::kTituloCambiarSerie)) return;
+  rehacer_pluviometria(estado_, p, n);
+  DBGrid2->refrescar();
+}
+
+void entrada::primer_LostFocus() { recalcular(); }
+void entrada::años_LostFocus() { recalcular(); }
+
+bool entrada::es_comprobada(QLineEdit* c) const { return c && (c == primer || c == años || c == i_n); }
+
+bool entrada::validar(QLineEdit* c) {
+  bool cancel = false;
+  validando_ = true;
+  if (c == primer) primer_Validate(cancel);
+  else if (c == años) años_Validate(cancel);
+  else if (c == i_n) i_n_Validate(cancel);
+  validando_ = false;
+  return !cancel;
+}
+
+bool entrada::dejar_caja(QLineEdit* c) {
+  if (!validar(c)) return false;
+  if (c == primer) primer_LostFocus();
+  else if (c == años) años_LostFocus();
+  return true;
+}
+
+// The checks run before the focus moves: on Tab and Backtab in a checked box, on a mouse
+// press on another control that takes the focus, and on a press on a page tab. A refused
+// check swallows the event.
+void entrada::vigilar_foco() {
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool entrada::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || validando_) return false;
+  auto* c = qobject_cast<QLineEdit*>(w);
+  const bool comprobada = es_comprobada(c);
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      const auto razon = static_cast<QFocusEvent*>(event)->reason();
+      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
+      if (c == primer) primer_GotFocus();
+      if (c == años) años_GotFocus();
+      break;
+    }
+    case QEvent::KeyPress: {
+      const int tecla = static_cast<QKeyEvent*>(event)->key();
+      if (comprobada && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) {
+        if (!validar(c)) return true;
+        validada_ = c;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* actual = qobject_cast<QLineEdit*>(focusWidget());
+      if (!es_comprobada(actual)) break;
+      // A press on a page tab leaves the page; elsewhere, the control the press focuses.
+      bool sale = false;
+      for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (qobject_cast<QTabBar*>(p)) sale = true;
+      if (!sale) {
+        QWidget* destino = w;
+        while (destino && destino != this && !(destino->focusPolicy() & Qt::ClickFocus))
+          destino = destino->parentWidget();
+        sale = destino && destino != this && destino != actual && !actual->isAncestorOf(destino);
+      }
+      if (!sale) break;
+      if (!validar(actual)) return true;
+      validada_ = actual;
+      break;
+    }
+    case QEvent::FocusOut: {
+      if (!comprobada) break;
+      const auto razon = static_cast<QFocusEvent*>(event)->reason();
+      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || razon == Qt::MenuBarFocusReason) break;
+      const bool ya = validada_ == c;
+      validada_ = nullptr;
+      if (!ya && !validar(c)) {
+        // Back to the box, on its own page.
+        QMetaObject::invokeMethod(
+            c,
+            [this, c] {
+              for (int i = 0; i < SSTab1->count(); ++i)
+                if (SSTab1->widget(i)->isAncestorOf(c)) SSTab1->setCurrentIndex(i);
+              c->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+        break;
+      }
+      if (c == primer) primer_LostFocus();
+      if (c == años) años_LostFocus();
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+// ---- The grids ----
+
+int entrada::DBGrid1_leer_filas(std::vector<FilaRejilla>& buffer, const std::optional<std::string>& inicio, bool atras) {
+  return a_rejilla(estado_.tabla_temperaturas, Columna::Temperatura, filas_rejilla, buffer, inicio, atras);
+}
+
+bool entrada::DBGrid1_escribir_fila(const FilaRejilla& fila, const std::string& marcador) {
+  return escribir_fila(estado_.tabla_temperaturas, Columna::Temperatura, de_rejilla(fila, 2, marcador));
+}
+
+int entrada::DBGrid2_leer_filas(std::vector<FilaRejilla>& buffer, const std::optional<std::string>& inicio, bool atras) {
+  return a_rejilla(estado_.tabla_pluviometria, Columna::Pluviometria, filas_rejilla, buffer, inicio, atras);
+}
+
+bool entrada::DBGrid2_escribir_fila(const FilaRejilla& fila, const std::string& marcador) {
+  return escribir_fila(estado_.tabla_pluviometria, Columna::Pluviometria, de_rejilla(fila, 1, marcador));
+}
+
+// ---- Loaders ----
+
+void entrada::Command6_Click() {
+  CommonDialog1.filter = "*.*";
+  CommonDialog1.fileName.clear();
+  // A cancelled dialog leaves the table as it was.
+  if (!CommonDialog1.showOpen() || CommonDialog1.fileName.empty()) return;
+  std::string p = s(primer), n = s(años);
+  if (cargar_temperaturas(CommonDialog1.fileName, metodo() == kTurcCoutagne, estado_.tabla_temperaturas, p, n) !=
+      Carga::Correcta) {
+    platform::desktop().message(mensaje_lectura(CommonDialog1.fileName));
+    return;
+  }
+  // No check and no rebuilding of the labels for texts the program sets.
+  primer->setText(QString::fromStdString(p));
+  años->setText(QString::fromStdString(n));
+  DBGrid1->refrescar();
+}
+
+void entrada::Command5_Click() {
+  CommonDialog1.fileName.clear();
+  CommonDialog1.filter = "*.*";
+  if (!CommonDialog1.showOpen() || CommonDialog1.fileName.empty()) return;
+  if (cargar_pluviometria(CommonDialog1.fileName, estado_.tabla_pluviometria) != Carga::Correcta) {
+    platform::desktop().message(mensaje_lectura(CommonDialog1.fileName));
+    return;
+  }
+  DBGrid2->refrescar();
+}
+
+}  // namespace etp

@@ -1,0 +1,37 @@
+#pragma once
+// The runners of the four methods: each writes its engine's input and data files into the
+// program's folder from the workbench's boxes, settings and tables, calls the engine and
+// shows the report; and the calculation command that checks the paths and picks the runner.
+
+#include <string>
+
+#include "workbench/etp_estado.h"
+#include "workbench/etp_proyecto.h"
+
+namespace etp {
+
+// The input files of each runner, written into the program's folder. False (after telling
+// the user) when one cannot be written: the engine must not run on an earlier input.
+bool entradas_thornthwaite(const CajasEtp& cajas, const EstadoEtp& estado);
+bool entradas_blaney(const CajasEtp& cajas, const EstadoEtp& estado);
+// Turns the decimal commas of the series rows into points in the tables themselves first.
+bool entradas_turc_coutagne(const CajasEtp& cajas, EstadoEtp& estado);
+
+void thorwaitc(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+void etpblanec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+void turcoutac(const CajasEtp& cajas, EstadoEtp& estado);
+void Balancec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+
+// "&Calcular" for the checked method (0 when none is): the path checks, the runner, and
+// whether the chart window must follow.
+bool calcular(int metodo, const CajasEtp& cajas, EstadoEtp& estado, bool ver_grafico, bool ver_resultados);
+
+// A report at `ruta` (a bare name lies in the program's folder): a copy left in the
+// program's folder when it lies elsewhere, then the viewer.
+void mostrar_informe(const std::string& ruta);
+
+// True for the names of the files the program keeps in its folder (tables, help texts, the
+// engines' input and exchange files, programs): no copy may replace them.
+bool es_fichero_del_programa(const std::string& nombre);
+
+}  // namespace etp

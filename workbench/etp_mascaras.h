@@ -1,0 +1,35 @@
+#pragma once
+// The masked boxes of the workbench as texts: the crop and hypothesis masks with their
+// zero and blank texts, the fit of a text to a mask, the crop percentages' sum and the
+// reading of a stored hypothesis.
+
+#include <array>
+#include <string>
+
+namespace etp {
+
+// Masks of "#" digit places and the separator, as the boxes carry them.
+std::string mascara_cultivo(char separador);    // "##,#"
+std::string cero_cultivo(char separador);       // "00,0"
+std::string blanco_cultivo(char separador);     // "  , "
+std::string mascara_hipotesis(char separador);  // "###,##"
+std::string cero_hipotesis(char separador);     // "000,00"
+std::string blanco_hipotesis(char separador);   // "   ,  "
+
+// True when `texto` fits `mascara` place by place: a digit or a blank in each "#", the
+// mask's own character everywhere else.
+bool cabe_en_mascara(const std::string& texto, const std::string& mascara);
+
+inline constexpr int kCultivos = 20;
+// The texts of `cultivo`(0..20); 0 is the total.
+using CajasCultivo = std::array<std::string, kCultivos + 1>;
+
+// The handling after the user changed box k: box k formatted, blank boxes set to the zero
+// text, the total written, or box k set back to the zero text when the sum passes 100.
+void sumar_porcentajes(CajasCultivo& cajas, int k, char separador);
+
+// A stored hypothesis as its box shows it: the leading number of the text read with
+// `separador` as decimal separator, written with the mask "000.00".
+std::string hipotesis_leida(const std::string& valor, char separador);
+
+}  // namespace etp

@@ -1,0 +1,176 @@
+#include "workbench/etp_proyecto.h"
+
+#include <algorithm>
+
+#include "platform/numtext.h"
+#include "platform/profile.h"
+#include "shell/common.h"
+
+namespace etp {
+
+namespace {
+
+constexpr const char* kCabecera = "Cabecera";
+constexpr const char* kValores = "Valores";
+constexpr const char* kPorcentajes = "Porcentajes";
+constexpr const char* kSeccionBalance = "Balance";
+// Paths and titles of any length come back whole.
+constexpr size_t kBuffer = 65536;
+
+// Writes key by key and remembers the first failure.
+class Escritor {
+ public:
+  explicit Escritor(const std::string& ruta) : ruta_(ruta) {}
+  void operator()(const char* seccion, const std::string& clave, const std::string& valor) {
+    if (bien_ && !platform::writeProfileString(seccion, clave, valor, ruta_)) bien_ = false;
+  }
+  bool bien() const { return bien_; }
+
+ private:
+  const std::string& ruta_;
+  bool bien_ = true;
+};
+
+std::string leer(const std::string& ruta, const char* seccion, const std::string& clave, const char* defecto = "") {
+  return platform::getProfileString(seccion, clave, defecto, ruta, kBuffer);
+}
+
+// The number of years as the writer and the Turc-Coutagne reader take it: the leading
+// number with a point, rounded half to even.
+int años_punto(const std::string& años) {
+  return std::max(platform::roundToInt32(platform::leadingNumber(años)).value_or(0), 0);
+}
+
+std::optional<int> entero(std::optional<double> v) {
+  if (!v) return std::nullopt;
+  const auto n = platform::roundToInt16(*v);
+  return n ? std::optional<int>(*n) : std::nullopt;
+}
+
+}  // namespace
+
+const char* tipo_de(Metodo metodo) {
+  switch (metodo) {
+    case kThornthwaite: return "THORWAIT";
+    case kBlaney: return "ETPBLANE";
+    case kTurcCoutagne: return "TURCOUTA";
+    case kBalance: return "BALANCE";
+  }
+  return "";
+}
+
+bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
+  Escritor escribir(ruta);
+  escribir(kCabecera, "Tipo", tipo_de(metodo));
+  escribir(kCabecera, "Proyecto", c.titulo);
+  escribir(kCabecera, "Salida", c.salida);
+  if (metodo == kBalance) {
+    escribir(kSeccionBalance, "metodo", " " + std::to_string(estado.tipo_balance));
+    escribir(kSeccionBalance, "salida", c.SalidaBalance);
+    escribir(kSeccionBalance, "termom", c.Text1);
+    for (int h = 1; h <= 5; ++h) escribir(kSeccionBalance, "Hipotesis" + std::to_string(h), c.hipotesis[static_cast<size_t>(h)]);
+    escribir(kSeccionBalance, "FPREC", c.FicheroPrec);
+    escribir(kSeccionBalance, "FETP", c.ficheroETP);
+    return escribir.bien();
+  }
+  escribir(kCabecera, "Primer", c.primer);
+  escribir(kCabecera, "Años", c.años);
+  escribir(kCabecera, "estacion", c.estacion);
+  if (metodo == kTurcCoutagne) escribir(kCabecera, "estacionplu", c.estacionplu);
+  escribir(kCabecera, "latitud", c.latitud);
+  const int N = años_punto(c.años);
+  if (metodo == kTurcCoutagne) {
+    escribir(kCabecera, "Metodo", " " + std::to_string(estado.metodo_turc));
+    const int filas = std::min(N, kFilasTabla);
+    for (int i = 0; i < filas; ++i)
+      escribir(kValores, "Temperatura" + std::to_string(i), estado.tabla_temperaturas[static_cast<size_t>(i)].temperatura);
+    for (int i = 0; i < filas; ++i)
+      escribir(kValores, "Pluviometria" + std::to_string(i), estado.tabla_pluviometria[static_cast<size_t>(i)].pluviometria);
+    return escribir.bien();
+  }
+  if (metodo == kBlaney) {
+    escribir(kCabecera, "zona", std::to_string(estado.zona_climatica));
+    for (int k = 1; k <= kCultivos; ++k) escribir(kPorcentajes, "Porcentaje" + std::to_string(k), c.cultivo[static_cast<size_t>(k)]);
+  }
+  // Monthly keys from 1: key 12·i + j holds table row 12·i + j - 1; none beyond row 600.
+  for (int clave = 1; clave <= 12 * N && clave <= kFilasTabla; ++clave)
+    escribir(kValores, "Temperatura" + std::to_string(clave), estado.tabla_temperaturas[static_cast<size_t>(clave - 1)].temperatura);
+  if (metodo == kBlaney) escribir(kCabecera, "FicheroPrec", c.FicheroPrec);
+  escribir(kCabecera, "ficheroETP", c.ficheroETP);
+  return escribir.bien();
+}
+
+std::optional<Metodo> tipo_proyecto(const std::string& ruta) {
+  const std::string tipo = leer(ruta, kCabecera, "Tipo");
+  for (Metodo m : {kThornthwaite, kBlaney, kTurcCoutagne, kBalance})
+    if (tipo == tipo_de(m)) return m;
+  return std::nullopt;
+}
+
+ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& estado) {
+  ProyectoLeido p;
+  auto caja = [&](const char* nombre, const char* seccion, const char* clave) {
+    p.cajas.emplace_back(nombre, leer(ruta, seccion, clave));
+    return p.cajas.back().second;
+  };
+  caja("titulo", kCabecera, "Proyecto");
+  caja("salida", kCabecera, "Salida");
+
+  if (metodo == kBalance) {
+    p.tipo_balance = entero(platform::strictLocaleNumber(leer(ruta, kSeccionBalance, "metodo")));
+    caja("SalidaBalance", kSeccionBalance, "salida");
+    caja("Text1", kSeccionBalance, "termom");
+    const char separador = platform::decimalSeparator();
+    for (int h = 1; h <= 5; ++h)
+      p.hipotesis[static_cast<size_t>(h)] = hipotesis_leida(leer(ruta, kSeccionBalance, "Hipotesis" + std::to_string(h)), separador);
+    caja("FicheroPrec", kSeccionBalance, "fprec");
+    caja("ficheroETP", kSeccionBalance, "fetp");
+    return p;
+  }
+
+  const std::string primer = caja("primer", kCabecera, "Primer");
+  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_p", primer);
+  const std::string años = caja("años", kCabecera, "años");
+  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_n", años);
+  caja("estacion", kCabecera, "estacion");
+  if (metodo == kTurcCoutagne) caja("estacionplu", kCabecera, "estacionplu");
+  caja("latitud", kCabecera, "latitud");
+  const double P = platform::leadingNumber(primer);
+
+  if (metodo == kTurcCoutagne) {
+    const int filas = std::min(años_punto(años), kFilasTabla);
+    for (int i = 0; i < filas; ++i) {
+      const std::string año = platform::localeForm(P + i);
+      fila_rejilla& lluvia = estado.tabla_pluviometria[static_cast<size_t>(i)];
+      lluvia.etiqueta = año;
+      lluvia.pluviometria = leer(ruta, kValores, "Pluviometria" + std::to_string(i));
+      fila_rejilla& t = estado.tabla_temperaturas[static_cast<size_t>(i)];
+      t.etiqueta = año;
+      t.temperatura = leer(ruta, kValores, "Temperatura" + std::to_string(i));
+    }
+    p.metodo_turc = entero(platform::leadingNumber(leer(ruta, kCabecera, "metodo", "1")));
+    return p;
+  }
+
+  // THORWAIT and ETPBLANE: the years read in the locale's form; no number, no values.
+  const auto A = platform::strictLocaleNumber(años);
+  const int N = A ? std::max(platform::roundToInt32(*A).value_or(0), 0) : 0;
+  for (int clave = 1; clave <= 12 * N && clave <= kFilasTabla; ++clave) {
+    const int i = (clave - 1) / 12, j = (clave - 1) % 12 + 1;
+    fila_rejilla& t = estado.tabla_temperaturas[static_cast<size_t>(clave - 1)];
+    t.etiqueta = platform::localeForm(P + i) + "-" + meses[static_cast<size_t>(j)];
+    t.temperatura = leer(ruta, kValores, "Temperatura" + std::to_string(clave));
+  }
+  if (metodo == kBlaney) {
+    caja("FicheroPrec", kCabecera, "ficheroPREC");
+    caja("ficheroETP", kCabecera, "ficheroETP");
+    p.zona_climatica = entero(platform::leadingNumber(leer(ruta, kCabecera, "zona", "1")));
+    for (int k = 1; k <= kCultivos; ++k)
+      p.cultivo[static_cast<size_t>(k)] = leer(ruta, kPorcentajes, "Porcentaje" + std::to_string(k), "00,0");
+  } else {
+    caja("ficheroETP", kCabecera, "ficheroETP");
+  }
+  return p;
+}
+
+}  // namespace etp

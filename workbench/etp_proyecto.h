@@ -1,0 +1,51 @@
+#pragma once
+// The evapotranspiration project file "*.in": an initialisation file whose [Cabecera] key
+// Tipo says the method (THORWAIT, ETPBLANE, TURCOUTA or BALANCE) and whose other keys hold
+// what that method uses: the boxes, the option settings and the series tables.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "workbench/etp_estado.h"
+#include "workbench/etp_mascaras.h"
+
+namespace etp {
+
+// The texts of the workbench's boxes that the project file and the runners read.
+struct CajasEtp {
+  std::string titulo, salida, primer, años, estacion, latitud, estacionplu;
+  std::string ficheroETP, FicheroPrec, SalidaBalance, Text1;
+  CajasCultivo cultivo;                  // 1..20 the crops, 0 the total
+  std::array<std::string, 6> hipotesis;  // 1..5
+};
+
+// The value of Tipo for each method.
+const char* tipo_de(Metodo metodo);
+
+// Writes the project of `metodo` key by key into the file (keys already there are replaced,
+// nothing is removed). False when the file cannot be written.
+bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
+
+// The method whose Tipo the file holds, compared exactly; nullopt for any other file.
+std::optional<Metodo> tipo_proyecto(const std::string& ruta);
+
+// What a load puts into the window, besides the tables.
+struct ProyectoLeido {
+  // Box name and text, in reading order.
+  std::vector<std::pair<std::string, std::string>> cajas;
+  // Crop texts read for boxes 1..20 (ETPBLANE) and hypothesis texts for boxes 1..5
+  // (BALANCE); the window puts each one only where it fits the box's mask.
+  std::array<std::optional<std::string>, kCultivos + 1> cultivo;
+  std::array<std::optional<std::string>, 6> hipotesis;
+  // The option settings the type stores; nullopt when the value is no whole number.
+  std::optional<int> zona_climatica, metodo_turc, tipo_balance;
+};
+
+// Reads the project of type `metodo` and fills the series tables of that type. Runs after
+// the window has adapted its pages to the method.
+ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& estado);
+
+}  // namespace etp

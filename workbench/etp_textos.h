@@ -1,0 +1,47 @@
+#pragma once
+// Every text the evapotranspiration and balance workbench shows as a message of its own,
+// with the titles of its questions, named so the tests refer to them by name.
+
+#include <string>
+
+namespace etp::textos {
+
+// Series boxes.
+inline constexpr const char* kAñosNoNumerico = "El número de años debe ser un valor numérico";
+inline constexpr const char* kAñosIncorrecto = "El número de años no es correcto";
+inline constexpr const char* kPrimerNoNumerico = "El primer año debe ser un valor numérico";
+inline constexpr const char* kAñoIncorrecto = "El año no es correcto";
+inline constexpr const char* kCambiarSerie =
+    "Al cambiar el primer año de la serie o el número de años, cambiara el valor de los años "
+    "de toda la serie, ¿Desea continuar?";
+inline constexpr const char* kTituloCambiarSerie = "Cambiar serie";
+
+// New, exit.
+inline constexpr const char* kNuevo = "Se perderan los valores introducidos no salvados,¿Desea continua?";
+inline constexpr const char* kTituloNuevo = "¿Continuar?";
+inline constexpr const char* kSalir = "Los cambios no guardados se perderan";
+inline constexpr const char* kTituloSalir = "Salir";
+
+// Project file.
+inline constexpr const char* kTipoIncorrecto = "El fichero indicado no es del tipo correcto";
+
+// Calculation command.
+inline constexpr const char* kSinDirectorioSalida = "No existe el Directorio de salida";
+inline constexpr const char* kSinDirectorioBalance = "No existe el Directorio de salida a Balance";
+inline constexpr const char* kSinFicheroBalance =
+    "No se puede realizar el calculo sin indicar un fichero de salida para balance";
+
+// Balance runner: files the program folder cannot take.
+inline std::string fichero_del_programa(const std::string& nombre) {
+  return "No se puede utilizar " + nombre + " porque es un fichero del programa.";
+}
+inline constexpr const char* kMismoNombre =
+    "Los ficheros de E.T.P. y de precipitaciones no pueden tener el mismo nombre";
+
+// Chart window.
+inline constexpr const char* kTituloThornthwaite = "EVAPOTRANSPIRACION POTENCIAL SEGUN THORNTHWAITE";
+inline constexpr const char* kTituloBlaney = "EVAPOTRANSPIRACION POTENCIAL SEGUN BLANE";
+inline constexpr const char* kEstacionThornthwaite = "   ESTACIÓN TERMOMÉRICA: ";
+inline constexpr const char* kEstacionBlaney = "   ESTACIÓN TERMOMÉTRICA: ";
+
+}  // namespace etp::textos
