@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "correlation/cor_abrir.h"
 #include "distfit/mirtale.h"
 #include "doublemass/dm_abrir.h"
 #include "platform/numtext.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
 
   aperturas().acerca_de = mostrar_acerca_de;
   aperturas().dm_inicio = abrir_doble_masa;
+  aperturas().cor_inicio = abrir_correlacion;
   aperturas().entrada_mirtale = abrir_mirtale;
   aperturas().ti_principal = abrir_tipo;
   aperturas().entrada = mostrar_entrada;

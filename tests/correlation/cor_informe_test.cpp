@@ -1,0 +1,218 @@
+// A run from the main window: the report byte for byte, the state it leaves, the chart
+// window and the ways a run stops. The expected files come from esperado_correlacion.py,
+// which works them out from the formulas; rerun it only when the test data change.
+
+#include <QAction>
+
+#include "cor_ventana_prueba.h"
+#include "correlation/cor_grafica.h"
+#include "correlation/cor_inicio.h"
+#include "correlation/cor_textos.h"
+#include "platform/chart_view.h"
+#include "shell/common.h"
+
+namespace {
+
+using cor_prueba::anual;
+using cor_prueba::escribir;
+using cor_prueba::esperado;
+using cor_prueba::leer;
+using platform::Event;
+using platform::messageEvent;
+
+class Informe : public cor_prueba::VentanaPrueba {
+ protected:
+  void SetUp() override {
+    VentanaPrueba::SetUp();
+    inicio.Form_Load();
+    inicio.show();
+  }
+  // Runs `e`; the chart window it left open, or null.
+  cor_grafica* ejecutar(const correlacion::EntradasCorrelacion& e) {
+    inicio.poner_entradas(e);
+    inicio.Command1_Click();
+    return inicio.grafica();
+  }
+  static const chart::Chart& grafica(cor_grafica& g) {
+    return g.findChild<platform::ChartView*>(QStringLiteral("grafico"))->chart();
+  }
+  // The rows of an expected chart file (decimal point, tab between cells) in `separador`.
+  static std::vector<std::vector<std::string>> filas(const std::string& nombre, char separador) {
+    std::vector<std::vector<std::string>> r;
+    std::string texto = esperado(nombre), celda;
+    std::vector<std::string> fila;
+    for (char c : texto) {
+      if (c == '\t' || c == '\n') {
+        fila.push_back(celda);
+        celda.clear();
+        if (c == '\n') r.push_back(std::exchange(fila, {}));
+      } else {
+        celda += c == '.' ? separador : c;
+      }
+    }
+    return r;
+  }
+  bool restituir_visible() { return control<QPushButton>(inicio, "Command2")->isVisible(); }
+
+  cor_inicio inicio;
+};
+
+TEST_F(Informe, ThreeStationsUnderBothSeparators) {
+  const correlacion::EntradasCorrelacion e = tres_estaciones();
+  for (const char separador : {',', '.'}) {
+    SCOPED_TRACE(std::string("separator ") + separador);
+    platform::ScopedDecimalSeparator sep(separador);
+    const std::string d(1, separador);
+    desktop.events.clear();
+    cor_grafica* g = ejecutar(e);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(desktop.events, std::vector<Event>{ventana("cor_grafica", "Gráficas Obtenidas")});
+    EXPECT_EQ(leer(e.resultados), esperado(separador == ',' ? "informe_coma.txt" : "informe_punto.txt"));
+    EXPECT_EQ(control(inicio, "coeficiente")->text().toStdString(), "0" + d + "995");
+    EXPECT_TRUE(restituir_visible());
+
+    // The state the chart and the restitution read.
+    const correlacion::EstadoCorrelacion& s = correlacion::estado();
+    EXPECT_EQ(s.n_estaciones, 3);
+    EXPECT_EQ(s.ficheros[2], e.series[3]);
+    EXPECT_EQ(s.ficheros[3], e.series[8]);
+    EXPECT_EQ(s.indice_inicio, 3);
+    EXPECT_EQ(s.indice_fin, 12);
+    EXPECT_EQ(s.coeficiente_admisible, 0.995);
+
+    // The first pair, then the last.
+    EXPECT_EQ(g->windowTitle(), "Gráficas Obtenidas");
+    EXPECT_EQ(g->total_graficas(), 3);
+    const chart::Chart& c = grafica(*g);
+    EXPECT_EQ(c.type, chart::ChartType::XY2d);
+    EXPECT_EQ(c.title, "Cuenca del Duero");
+    EXPECT_EQ(c.footnote, " Estaciones:   norte.txt    centro.txt   Coeficiente de Correlación admisible = 0" + d + "995");
+    EXPECT_EQ(c.x.title, "Estación 1");
+    EXPECT_EQ(c.y.title, "Estación 2");
+    EXPECT_FALSE(c.x.minimum || c.x.maximum || c.y.minimum || c.y.maximum);
+    EXPECT_EQ(c.cells, filas("grafica_1_2.txt", separador));
+    g->menu_siguiente_Click();
+    g->menu_siguiente_Click();
+    EXPECT_EQ(g->grafica_actual(), 3);
+    EXPECT_EQ(g->esta1(), 2);
+    EXPECT_EQ(g->esta2(), 3);
+    EXPECT_EQ(grafica(*g).footnote, " Estaciones:   centro.txt    sur.txt   Coeficiente de Correlación admisible = 0" + d + "995");
+    EXPECT_EQ(grafica(*g).cells, filas("grafica_2_3.txt", separador));
+    EXPECT_EQ(grafica(*g).series[2].legend, " Banda de garantia ");
+    EXPECT_EQ(desktop.events.size(), 1u);
+    g->findChild<QAction*>("menu_salir")->trigger();
+    borrar_cerradas();
+    EXPECT_EQ(visibles("cor_grafica"), 0);
+  }
+}
+
+TEST_F(Informe, ChartsComeInReportOrderThenStop) {
+  correlacion::EntradasCorrelacion e = tres_estaciones();
+  e.series[5] = escribir(dir, "este.txt", anual(1950, {3, 4, 7, 9, 12, 8, 9, 12, 5, 9, 12, 8, 8}));
+  cor_grafica* g = ejecutar(e);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->total_graficas(), 6);
+  std::vector<std::pair<int, int>> parejas = {{g->esta1(), g->esta2()}};
+  for (int i = 0; i < 6; ++i) {
+    g->findChild<QAction*>("menu_siguiente")->trigger();
+    parejas.emplace_back(g->esta1(), g->esta2());
+  }
+  EXPECT_EQ(parejas, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {3, 4}}));
+  EXPECT_EQ(g->grafica_actual(), 6);
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{cor_textos::kNoHayMasGraficas});
+  // Station 3 of the run is box 6, station 4 box 9.
+  EXPECT_EQ(grafica(*g).footnote.substr(0, 30), " Estaciones:   este.txt    sur");
+}
+
+TEST_F(Informe, TwoStationsGiveOneChartAndPrintingLeavesTheMenus) {
+  correlacion::EntradasCorrelacion e = tres_estaciones();
+  e.series[8].clear();
+  cor_grafica* g = ejecutar(e);
+  ASSERT_NE(g, nullptr);
+  desktop.events.clear();
+  g->menu_siguiente_Click();
+  g->findChild<QAction*>("menu_imprimir")->trigger();
+  EXPECT_EQ(desktop.events, (std::vector<Event>{messageEvent(cor_textos::kNoHayMasGraficas),
+                                                ventana("cor_grafica", "Gráficas Obtenidas", Event::Kind::Print)}));
+  for (const char* menu : {"menu_archivo", "menu_gra1"}) {
+    auto* a = g->findChild<QAction*>(menu);
+    ASSERT_NE(a, nullptr) << menu;
+    EXPECT_TRUE(a->isVisible()) << menu;
+  }
+}
+
+TEST_F(Informe, AFailedRunKeepsTheLastValidState) {
+  const correlacion::EntradasCorrelacion buena = tres_estaciones();
+  ASSERT_NE(ejecutar(buena), nullptr);
+  inicio.grafica()->close();
+  borrar_cerradas();
+  const correlacion::EstadoCorrelacion antes = correlacion::estado();
+  desktop.events.clear();
+
+  // Stations from different first years: the message, an empty report, no chart.
+  correlacion::EntradasCorrelacion e = buena;
+  e.series[3] = escribir(dir, "otra.txt", anual(1949, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::kAñosDistintos, cor_textos::kTituloErrorDatos)});
+  EXPECT_EQ(leer(e.resultados), "");
+
+  // A pair without a line: its message, no chart.
+  desktop.events.clear();
+  e = buena;
+  e.series[3] = escribir(dir, "plana.txt", anual(1950, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::sin_recta("norte.txt", "plana.txt"))});
+
+  // A station that ends before the last year.
+  desktop.events.clear();
+  e = buena;
+  e.series[8] = escribir(dir, "corta.txt", anual(1950, {1, 2, 3}));
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::serie_incompleta(e.series[8], "1950", "1961"))});
+
+  // The restitution still works on the last valid run.
+  EXPECT_TRUE(restituir_visible());
+  const correlacion::EstadoCorrelacion& ahora = correlacion::estado();
+  EXPECT_EQ(ahora.ficheros, antes.ficheros);
+  EXPECT_EQ(ahora.recta_v, antes.recta_v);
+  EXPECT_EQ(ahora.años_serie, antes.años_serie);
+  EXPECT_EQ(visibles("cor_grafica"), 0);
+}
+
+TEST_F(Informe, AFailedFirstRunLeavesTheRestitutionHidden) {
+  correlacion::EntradasCorrelacion e = tres_estaciones();
+  e.series[3] = escribir(dir, "otra.txt", anual(1951, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{cor_textos::kAñosDistintos});
+  EXPECT_FALSE(restituir_visible());
+  EXPECT_EQ(correlacion::estado().n_estaciones, 0);
+}
+
+TEST_F(Informe, TheFileChecksComeFirstAndNeverEmptyAStation) {
+  correlacion::EntradasCorrelacion e = tres_estaciones();
+  const std::string norte = leer(e.series[0]);
+  // The report is one of the stations, also by another path.
+  for (const std::string& informe : {e.series[0], dir.str() + "/./norte.txt"}) {
+    desktop.events.clear();
+    e.resultados = informe;
+    EXPECT_EQ(ejecutar(e), nullptr);
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::kInformeEsSerie)});
+    EXPECT_EQ(leer(e.series[0]), norte);
+  }
+  // A station that cannot be read stops the run before the validation.
+  desktop.events.clear();
+  e = tres_estaciones();
+  e.series[3] = dir.file("falta.txt");
+  e.coeficiente.clear();
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_lectura(e.series[3]))});
+  // A report that cannot be written.
+  desktop.events.clear();
+  e = tres_estaciones();
+  e.resultados = dir.file("no/existe/informe.txt");
+  EXPECT_EQ(ejecutar(e), nullptr);
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_escritura(e.resultados))});
+  EXPECT_FALSE(restituir_visible());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The restitution window on the state of a real run: the restored station byte for byte
+// (worked out by esperado_correlacion.py) and every way it refuses.
+
+#include <QComboBox>
+
+#include "cor_ventana_prueba.h"
+#include "correlation/cor_grafica.h"
+#include "correlation/cor_inicio.h"
+#include "correlation/cor_rest.h"
+#include "correlation/cor_textos.h"
+#include "shell/common.h"
+
+namespace {
+
+using cor_prueba::esperado;
+using cor_prueba::leer;
+using platform::Event;
+using platform::messageEvent;
+
+class Restitucion : public cor_prueba::VentanaPrueba {
+ protected:
+  void SetUp() override {
+    VentanaPrueba::SetUp();
+    e = tres_estaciones();
+    inicio.Form_Load();
+    inicio.poner_entradas(e);
+    inicio.Command1_Click();
+    ASSERT_NE(inicio.grafica(), nullptr);
+    inicio.grafica()->close();
+    borrar_cerradas();
+    desktop.events.clear();
+  }
+  // Opens the restitution as "Restituir Estación" does, runs `accion` while it is shown
+  // and returns whether it is still open afterwards.
+  bool con_restitucion(const std::function<void(cor_rest&)>& accion) {
+    bool abierta = false;
+    desktop.modalHandlers.push_back([&](QWidget& w) {
+      auto& r = static_cast<cor_rest&>(w);
+      accion(r);
+      abierta = r.isVisible();
+    });
+    control<QPushButton>(inicio, "Command2")->click();
+    borrar_cerradas();
+    return abierta;
+  }
+  static void elegir(cor_rest& r, const std::string& base, const std::string& otra, const std::string& salida) {
+    control<QComboBox>(r, "Combo1")->setEditText(QString::fromStdString(base));
+    control<QComboBox>(r, "Combo2")->setEditText(QString::fromStdString(otra));
+    control(r, "Text1")->setText(QString::fromStdString(salida));
+  }
+
+  correlacion::EntradasCorrelacion e;
+  cor_inicio inicio;
+};
+
+TEST_F(Restitucion, TheWindowOffersTheStationsOfTheLastRun) {
+  con_restitucion([&](cor_rest& r) {
+    EXPECT_EQ(r.windowTitle(), "Restituir Estacion");
+    for (const char* nombre : {"Combo1", "Combo2"}) {
+      auto* c = control<QComboBox>(r, nombre);
+      ASSERT_EQ(c->count(), 3);
+      EXPECT_EQ(c->itemText(0).toStdString(), e.series[0]);
+      EXPECT_EQ(c->itemText(1).toStdString(), e.series[3]);
+      EXPECT_EQ(c->itemText(2).toStdString(), e.series[8]);
+      EXPECT_EQ(c->currentIndex(), -1);
+      EXPECT_EQ(c->currentText(), "");
+    }
+    EXPECT_EQ(control<QComboBox>(r, "Combo1")->toolTip(), "Fichero de la estación base");
+    EXPECT_EQ(control<QComboBox>(r, "Combo2")->toolTip(), "Fichero de la estación a restituir");
+    EXPECT_EQ(control(r, "Text1")->toolTip(), "Fichero destino para la estación restituida");
+    EXPECT_EQ(control<QPushButton>(r, "Command1")->text(), "Restituir");
+    EXPECT_EQ(control<QPushButton>(r, "Command2")->text(), "Salir");
+    EXPECT_EQ(control<QPushButton>(r, "Command3")->text(), "   ...   ");
+    control<QPushButton>(r, "Command2")->click();
+  });
+  EXPECT_EQ(desktop.events, std::vector<Event>{ventana("cor_rest", "Restituir Estacion")});
+  EXPECT_EQ(visibles("cor_rest"), 0);
+}
+
+TEST_F(Restitucion, RestoredStationsByteForByte) {
+  struct Caso {
+    int base, otra;  // boxes
+    const char* esperado;
+  };
+  // Station 3 from station 1 by the line of the pair; station 2 from station 3 by the same
+  // line solved the other way.
+  for (const Caso& c : {Caso{0, 8, "restituida_1_3.txt"}, Caso{8, 3, "restituida_3_2.txt"}}) {
+    desktop.events.clear();
+    const std::string salida = dir.file(c.esperado);
+    const bool abierta = con_restitucion([&](cor_rest& r) {
+      control<QComboBox>(r, "Combo1")->setCurrentIndex(c.base == 0 ? 0 : 2);
+      control<QComboBox>(r, "Combo2")->setCurrentIndex(c.otra == 8 ? 2 : 1);
+      control(r, "Text1")->setText(QString::fromStdString(salida));
+      r.Command1_Click();
+    });
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(leer(salida), esperado(c.esperado)) << c.esperado;
+    EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"),
+                                                  messageEvent(cor_textos::kEstacionRestituida)}));
+  }
+}
+
+TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
+  const std::string salida = dir.file("restituida.txt");
+  const std::string sur = leer(e.series[8]);
+  struct Caso {
+    const char* nombre;
+    std::string base, otra, salida, mensaje;
+  };
+  const Caso casos[] = {
+      {"no output", e.series[0], e.series[8], "", std::string(cor_textos::kFaltaSalida) + "\r\n"},
+      {"no output, whatever the lists", "x", "", "", std::string(cor_textos::kFaltaSalida) + "\r\n"},
+      {"a path not of the run", e.series[0], dir.file("otra.txt"), salida, cor_textos::kSeriesNoIndicadas},
+      {"letter case differs", e.series[0], dir.file("SUR.txt"), salida, cor_textos::kSeriesNoIndicadas},
+      {"empty base", "", e.series[8], salida, cor_textos::kSeriesNoIndicadas},
+      {"the same station twice", e.series[3], e.series[3], salida, cor_textos::kMismaEstacion},
+      {"the output is a station", e.series[0], e.series[3], e.series[8], cor_textos::kSalidaEsSerie},
+      {"the output is a station by another path", e.series[0], e.series[3], dir.str() + "/./sur.txt",
+       cor_textos::kSalidaEsSerie},
+      {"an output that cannot be written", e.series[0], e.series[8], dir.file("no/existe/r.txt"),
+       mensaje_escritura(dir.file("no/existe/r.txt"))},
+  };
+  for (const Caso& c : casos) {
+    desktop.events.clear();
+    const bool abierta = con_restitucion([&](cor_rest& r) {
+      elegir(r, c.base, c.otra, c.salida);
+      r.Command1_Click();
+    });
+    EXPECT_TRUE(abierta) << c.nombre;
+    EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"), messageEvent(c.mensaje)}))
+        << c.nombre;
+    EXPECT_FALSE(platform::isRegularFile(salida)) << c.nombre;
+    EXPECT_EQ(leer(e.series[8]), sur) << c.nombre;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "cor_rest") w->close();
+    borrar_cerradas();
+  }
+}
+
+TEST_F(Restitucion, TheOutputDialogEmptiesTheBoxWhenCancelled) {
+  con_restitucion([&](cor_rest& r) {
+    desktop.chooseFile("/datos/restituida.txt");
+    control<QPushButton>(r, "Command3")->click();
+    EXPECT_EQ(control(r, "Text1")->text(), "/datos/restituida.txt");
+    desktop.cancelFile();
+    r.Command3_Click();
+    EXPECT_EQ(control(r, "Text1")->text(), "");
+    r.Command2_Click();
+  });
+  EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"),
+                                                {Event::Kind::Save, "", "*.*"},
+                                                {Event::Kind::Save, "", "*.*"}}));
+}
+
+}  // namespace
