@@ -32,13 +32,18 @@ class HideWatcher : public QObject {
   QEventLoop& loop_;
 };
 
-std::string patterns(std::string p) {
-  // "*.*" hides files without a dot; "*" shows them all.
-  size_t pos = 0;
-  while ((pos = p.find("*.*", pos)) != std::string::npos) p.replace(pos, 3, "*");
-  for (char& c : p)
-    if (c == ';') c = ' ';
-  return p;
+std::string patterns(const std::string& p) {
+  // "*.*" hides files without a dot; "*" shows them all. Patterns are separated by blanks.
+  std::string out;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (p.compare(i, 3, "*.*") == 0) {
+      out += '*';
+      i += 2;
+    } else {
+      out += p[i] == ';' ? ' ' : p[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace
