@@ -164,6 +164,13 @@ void ChartView::setChart(const chart::Chart& c) {
       labels << label;
     }
     categories->append(labels);
+    // Long labels (the month names) stand upright rather than being cut to "Novie...".
+    int longest = 0;
+    for (const QString& l : labels) longest = std::max(longest, static_cast<int>(l.size()));
+    if (labels.size() > 8 && longest > 8) {
+      categories->setTruncateLabels(false);
+      categories->setLabelsAngle(-90);
+    }
     // Many categories (the twelve months) get a smaller font so their labels fit.
     if (labels.size() > 8) {
       QFont f = categories->labelsFont();
