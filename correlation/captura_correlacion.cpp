@@ -5,30 +5,15 @@
 //   QT_QPA_PLATFORM=offscreen captura-correlacion build/screenshots
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QTemporaryDir>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "correlation/cor_grafica.h"
 #include "correlation/cor_inicio.h"
 #include "platform/numtext.h"
-#include "platform/qt_desktop.h"
-#include "platform/textfile.h"
+#include "platform/testing/captura.h"
 
 namespace {
-
-// The real desktop, except that windows shown modal do not block and boxes go to the
-// standard error: the capture runs unattended.
-class DesktopCaptura : public platform::QtDesktop {
- public:
-  void showModal(QWidget& w) override { w.show(); }
-  void message(const std::string& text, const std::string& title) override {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  }
-};
 
 const char* const kNombres[3] = {"alcala.txt", "guadalajara.txt", "sigüenza.txt"};
 
@@ -61,54 +46,34 @@ std::string estacion(int k) {
   return texto;
 }
 
-bool guardar(QWidget& w, const QString& carpeta, const char* nombre) {
-  QApplication::processEvents();
-  const QString ruta = QDir(carpeta).filePath(QLatin1String(nombre));
-  const bool ok = w.grab().save(ruta);
-  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "guardada" : "no se pudo guardar",
-               ruta.toLocal8Bit().constData());
-  return ok;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "uso: captura-correlacion CARPETA\n");
-    return 2;
-  }
-  const QString carpeta = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(carpeta);
-  DesktopCaptura desktop;
-  platform::setDesktop(&desktop);
+  platform::captura::Captura captura(argc, argv, "captura-correlacion");
+  if (const int error = captura.error_inicio()) return error;
   platform::setDecimalSeparator(',');
-
-  QTemporaryDir datos;
-  if (!datos.isValid()) return 1;
   correlacion::EntradasCorrelacion e;
   for (int k = 0; k < 3; ++k) {
-    e.series[k * 2] = datos.filePath(QString::fromUtf8(kNombres[k])).toStdString();
-    platform::writeFileBytes(e.series[k * 2], estacion(k));
+    e.series[k * 2] = captura.datos.escribir(kNombres[k], estacion(k));
   }
   e.a_inicio = "1982";
   e.a_fin = "1990";
   e.coeficiente = ".95";
-  e.resultados = datos.filePath(QStringLiteral("correlacion.txt")).toStdString();
+  e.resultados = captura.datos.ruta("correlacion.txt");
   e.titular = "Cuenca alta del Henares";
 
-  bool ok = true;
   cor_inicio inicio;
   inicio.Form_Load();
   inicio.poner_entradas(e);
   inicio.show();
-  ok &= guardar(inicio, carpeta, "correlacion-inicio.png");
+  captura.guardar(inicio, "correlacion-inicio.png");
 
   // The preview of the second station.
   inicio.vista_Click(2);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->objectName() == QLatin1String("cor_vista") && w->isVisible()) {
-      ok &= guardar(*w, carpeta, "correlacion-vista.png");
+      captura.guardar(*w, "correlacion-vista.png");
       w->close();
     }
   }
@@ -116,13 +81,13 @@ int main(int argc, char* argv[]) {
   inicio.Command1_Click();
   cor_grafica* grafica = inicio.grafica();
   if (!grafica) {
-    std::fprintf(stderr, "la ejecución no abrió la ventana de gráficas\n");
+    captura.fallo("la ejecución no abrió la ventana de gráficas");
     return 1;
   }
-  ok &= guardar(inicio, carpeta, "correlacion-inicio-tras-proceso.png");
-  ok &= guardar(*grafica, carpeta, "correlacion-grafica-1.png");
+  captura.guardar(inicio, "correlacion-inicio-tras-proceso.png");
+  captura.guardar(*grafica, "correlacion-grafica-1.png");
   while (grafica->grafica_actual() < grafica->total_graficas()) grafica->menu_siguiente_Click();
-  ok &= guardar(*grafica, carpeta, "correlacion-grafica-3.png");
+  captura.guardar(*grafica, "correlacion-grafica-3.png");
   grafica->close();
-  return ok ? 0 : 1;
+  return captura.resultado();
 }

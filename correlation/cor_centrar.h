@@ -1,17 +1,10 @@
 #pragma once
 // Every window of the tool centres itself on the screen when it loads.
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include "platform/window_setup.h"
 
 namespace correlacion {
 
-inline void centrar(QWidget& w) {
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect area = pantalla->geometry();
-    w.move((area.width() - w.width()) / 2, (area.height() - w.height()) / 2);
-  }
-}
+inline void centrar(QWidget& w) { platform::centerOnScreen(w); }
 
 }  // namespace correlacion

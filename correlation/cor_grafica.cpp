@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <functional>
 
 #include "correlation/cor_centrar.h"
 #include "correlation/cor_dibujo.h"
 #include "correlation/cor_entradas.h"
 #include "correlation/cor_textos.h"
 #include "platform/chart_view.h"
+#include "platform/chart_window.h"
 #include "platform/desktop.h"
+#include "platform/window_setup.h"
 
 using namespace correlacion;
 
@@ -17,15 +20,10 @@ cor_grafica::cor_grafica(std::string titular, QWidget* parent)
   setObjectName(QStringLiteral("cor_grafica"));
   setWindowTitle(QStringLiteral("Gráficas Obtenidas"));
 
-  grafico_ = new platform::ChartView(this);
-  grafico_->setObjectName(QStringLiteral("grafico"));
-  grafico_->setToolTip(QStringLiteral("Representación de la Correlación"));
-  setCentralWidget(grafico_);
+  grafico_ = platform::centralChart(*this, QStringLiteral("grafico"), QStringLiteral("Representación de la Correlación"));
 
-  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    connect(a, &QAction::triggered, this, manejador);
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, std::function<void()> manejador) {
+    platform::addNamedAction(*menu, QString::fromUtf8(texto), QLatin1String(nombre), *this, std::move(manejador));
   };
   menu_archivo_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
   menu_archivo_->menuAction()->setObjectName(QStringLiteral("menu_archivo"));

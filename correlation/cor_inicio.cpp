@@ -1,12 +1,12 @@
 #include "correlation/cor_inicio.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "correlation/cor_calculo.h"
 #include "correlation/cor_centrar.h"
@@ -16,7 +16,10 @@
 #include "correlation/cor_textos.h"
 #include "correlation/cor_vista.h"
 #include "platform/textfile.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
+#include "shell/comprobaciones.h"
+#include "shell/menus_herramienta.h"
 
 using namespace correlacion;
 
@@ -26,6 +29,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
 QString indice(const char* nombre, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre)).arg(i); }
+
+constexpr TextosMenus kMenus{cor_textos::kFiltroProyecto, cor_textos::kFiltroTodos, cor_textos::kNoEsProyecto};
 
 QLabel* etiqueta(const char* nombre, const char* texto) {
   auto* l = new QLabel(QString::fromUtf8(texto));
@@ -121,11 +126,8 @@ void cor_inicio::crear_controles() {
 }
 
 void cor_inicio::crear_menus() {
-  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    connect(a, &QAction::triggered, this, manejador);
-    return a;
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, std::function<void()> manejador) {
+    return platform::addNamedAction(*menu, QString::fromUtf8(texto), QLatin1String(nombre), *this, std::move(manejador));
   };
   QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
   accion(archivo, "Nuevo", "menu_imprimir", [this] { menu_imprimir_Click(); });
@@ -186,27 +188,9 @@ void cor_inicio::Command3_Click() {
   if (dialogo.showSave()) resultados_->setText(q(dialogo.fileName));
 }
 
-bool cor_inicio::comprobar_ficheros(const EntradasCorrelacion& e) {
-  for (const std::string& ruta : e.series) {
-    if (ruta.empty()) continue;
-    comprobar_lectura(ruta);
-    if (error_fichero == -1) return false;
-  }
-  if (e.resultados.empty()) return true;
-  // The write check empties the report: never when it is one of the stations of the run.
-  for (const std::string& ruta : e.series) {
-    if (!ruta.empty() && platform::sameFile(e.resultados, ruta)) {
-      platform::desktop().message(cor_textos::kInformeEsSerie);
-      return false;
-    }
-  }
-  comprobar_escritura(e.resultados);
-  return error_fichero != -1;
-}
-
 void cor_inicio::Command1_Click() {
   const EntradasCorrelacion e = entradas();
-  if (!comprobar_ficheros(e)) return;
+  if (!comprobar_ficheros_ejecucion(e.series, e.resultados, cor_textos::kInformeEsSerie)) return;
 
   Validacion v = validar_entradas(e);
   coeficiente_->setText(q(v.texto_coeficiente));
@@ -280,40 +264,13 @@ void cor_inicio::menu_salir_Click() {
 }
 
 void cor_inicio::menu_open_pro_Click() {
-  dialogo.fileName.clear();
-  dialogo.filter = cor_textos::kFiltroProyecto;
-  const bool elegido = dialogo.showOpen();
-  dialogo.filter = cor_textos::kFiltroTodos;
-  if (!elegido) return;
-  EntradasCorrelacion e;
-  switch (cargar_proyecto(dialogo.fileName, e)) {
-    case CargaProyecto::correcta:
-      poner_entradas(e);
-      break;
-    case CargaProyecto::no_es_proyecto:
-      platform::desktop().message(cor_textos::kNoEsProyecto);
-      break;
-    case CargaProyecto::no_se_lee:
-      platform::desktop().message(mensaje_lectura(dialogo.fileName));
-      break;
-  }
+  menu_abrir_proyecto(dialogo, kMenus, cargar_proyecto, [this](const EntradasCorrelacion& e) { poner_entradas(e); });
 }
 
 void cor_inicio::menu_guardar_pro_Click() {
-  dialogo.fileName.clear();
-  dialogo.filter = cor_textos::kFiltroProyecto;
-  const bool elegido = dialogo.showSave();
-  dialogo.filter = cor_textos::kFiltroTodos;
-  if (!elegido) return;
-  if (!guardar_proyecto(dialogo.fileName, entradas()))
-    platform::desktop().message(mensaje_escritura(dialogo.fileName));
+  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
 }
 
-void cor_inicio::menu_ver_informe_Click() {
-  dialogo.filter = cor_textos::kFiltroTodos;
-  dialogo.fileName.clear();
-  if (!dialogo.showOpen()) return;
-  abrir_en_visor(dialogo.fileName);
-}
+void cor_inicio::menu_ver_informe_Click() { menu_ver_informe(dialogo, kMenus); }
 
 void cor_inicio::menu_carga_ayuda_Click() { mostrar_ayuda(3); }

@@ -52,8 +52,6 @@ class cor_inicio : public QMainWindow {
  private:
   void crear_controles();
   void crear_menus();
-  // The file checks of a run; false (after the check's message) when one fails.
-  bool comprobar_ficheros(const correlacion::EntradasCorrelacion& e);
 
   std::array<QLineEdit*, correlacion::kMaxEstaciones> series_{};
   std::array<QPushButton*, correlacion::kMaxEstaciones> buscar_{};

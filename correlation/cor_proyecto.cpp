@@ -3,51 +3,40 @@
 #include <vector>
 
 #include "correlation/cor_textos.h"
-#include "platform/cp1252.h"
-#include "platform/item_reader.h"
-#include "platform/textfile.h"
 
 namespace correlacion {
 namespace {
 
-// The boxes in file order, after the marker.
-std::vector<std::string*> campos(EntradasCorrelacion& e) {
-  std::vector<std::string*> c;
-  for (std::string& s : e.series) c.push_back(&s);
-  for (std::string* s : {&e.a_inicio, &e.a_fin, &e.resultados, &e.coeficiente, &e.titular}) c.push_back(s);
+// The boxes in file order, after the marker (read-only when `e` is).
+template <typename E>
+auto campos(E& e) {
+  std::vector<decltype(&e.titular)> c;
+  for (auto& s : e.series) c.push_back(&s);
+  for (auto* s : {&e.a_inicio, &e.a_fin, &e.resultados, &e.coeficiente, &e.titular}) c.push_back(s);
   return c;
+}
+
+// The boxes as the file holds them: the coefficient with a point.
+EntradasCorrelacion en_fichero(EntradasCorrelacion e) {
+  for (char& c : e.coeficiente)
+    if (c == ',') c = '.';
+  return e;
 }
 
 }  // namespace
 
 std::string texto_proyecto(const EntradasCorrelacion& entradas) {
-  EntradasCorrelacion copia = entradas;
-  for (char& c : copia.coeficiente)
-    if (c == ',') c = '.';
-  std::string texto = std::string(cor_textos::kMarcaProyecto) + "\r\n";
-  for (const std::string* campo : campos(copia)) texto += *campo + "\r\n";
-  return platform::utf8ToCp1252(texto);
+  const EntradasCorrelacion copia = en_fichero(entradas);
+  return texto_proyecto_lineas(cor_textos::kMarcaProyecto, campos(copia));
 }
 
 bool guardar_proyecto(const std::string& ruta, const EntradasCorrelacion& entradas) {
-  return platform::writeFileAtomic(ruta, texto_proyecto(entradas));
+  const EntradasCorrelacion copia = en_fichero(entradas);
+  return guardar_proyecto_lineas(ruta, cor_textos::kMarcaProyecto, campos(copia));
 }
 
 CargaProyecto cargar_proyecto(const std::string& ruta, EntradasCorrelacion& entradas) {
-  const auto bytes = platform::readFileBytes(ruta);
-  if (!bytes) return CargaProyecto::no_se_lee;
-  platform::ItemReader lineas(*bytes);
-
-  // The marker is the first item of the file, as any reader of items takes it.
-  const auto primera = lineas.line();
-  const auto marca = primera ? platform::ItemReader(platform::utf8ToCp1252(*primera)).text()
-                             : std::nullopt;
-  if (!marca || *marca != cor_textos::kMarcaProyecto) return CargaProyecto::no_es_proyecto;
-
-  EntradasCorrelacion leidas;
-  for (std::string* campo : campos(leidas)) *campo = lineas.line().value_or(std::string());
-  entradas = leidas;
-  return CargaProyecto::correcta;
+  return cargar_proyecto_lineas(ruta, cor_textos::kMarcaProyecto, campos(entradas));
 }
 
 }  // namespace correlacion

@@ -4,20 +4,16 @@
 
 #include "correlation/cor_textos.h"
 #include "platform/textfile.h"
+#include "shell/comprobaciones.h"
 
 namespace correlacion {
 
 std::string Validacion::mensaje() const {
-  std::string texto;
-  const auto añadir = [&](bool flag, const char* linea) {
-    if (flag) texto += std::string(linea) + "\r\n";
-  };
-  añadir(estaciones, cor_textos::kFaltanSeries);
-  añadir(coeficiente, cor_textos::kCoeficienteIncorrecto);
-  añadir(años, cor_textos::kAñosIncorrectos);
-  añadir(informe, cor_textos::kFaltaInforme);
-  añadir(ficheros, cor_textos::kFicherosNoEncontrados);
-  return texto;
+  return texto_avisos({{estaciones, cor_textos::kFaltanSeries},
+                       {coeficiente, cor_textos::kCoeficienteIncorrecto},
+                       {años, cor_textos::kAñosIncorrectos},
+                       {informe, cor_textos::kFaltaInforme},
+                       {ficheros, cor_textos::kFicherosNoEncontrados}});
 }
 
 Validacion validar_entradas(const EntradasCorrelacion& entradas, char separador) {
@@ -40,9 +36,7 @@ Validacion validar_entradas(const EntradasCorrelacion& entradas, char separador)
     v.coeficiente = true;
   } else {
     if (texto[0] == '.') texto = "0" + texto;
-    std::string local = texto;
-    for (char& c : local)
-      if (c == '.' || c == ',') c = separador;
+    const std::string local = con_separador(texto, separador);
     if (const auto numero = platform::strictLocaleNumber(local, separador)) {
       texto = local;
       coeficiente = *numero;

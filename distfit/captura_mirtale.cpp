@@ -1,51 +1,14 @@
 // Draws the fitting window and the three probability charts headless and saves them as PNG
 // files into the folder given: captura-mirtale <folder>.
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QTemporaryDir>
-#include <cstdio>
 
 #include "distfit/entrada_mirtale.h"
-#include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/testing/captura.h"
 
 namespace {
-
-// A desktop that saves each window shown modal as a picture instead of waiting on it.
-class DesktopCaptura : public platform::Desktop {
- public:
-  explicit DesktopCaptura(QString carpeta) : carpeta_(std::move(carpeta)) {}
-  QString siguiente;
-  bool fallo = false;
-
-  void message(const std::string& text, const std::string&) override {
-    std::fprintf(stderr, "mensaje: %s\n", text.c_str());
-    fallo = true;
-  }
-  bool ask(const std::string&, const std::string&) override { return true; }
-  std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
-  void showModal(QWidget& w) override { guardar(w, siguiente); }
-  void showModeless(QWidget& w) override { guardar(w, siguiente); }
-  bool printWindow(QWidget&) override { return false; }
-  bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-
-  void guardar(QWidget& w, const QString& nombre) {
-    w.show();
-    QApplication::processEvents();
-    const QString ruta = QDir(carpeta_).filePath(nombre);
-    if (!w.grab().save(ruta)) {
-      std::fprintf(stderr, "no se puede guardar %s\n", qPrintable(ruta));
-      fallo = true;
-    }
-  }
-
- private:
-  QString carpeta_;
-};
 
 // 30 years of annual rainfall from 1950, in mm.
 constexpr double kSerie[] = {612.4, 580.0, 701.2, 455.8, 820.3, 530.1, 648.7, 390.5, 712.9, 598.2,
@@ -56,12 +19,9 @@ constexpr double kSerie[] = {612.4, 580.0, 701.2, 455.8, 820.3, 530.1, 648.7, 39
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
-  QDir().mkpath(carpeta);
+  platform::captura::Captura captura(argc, argv, "captura-mirtale", QStringLiteral("build/screenshots"));
+  if (const int error = captura.error_inicio()) return error;
   platform::setProgramFolder(platform::executableFolder());
-  DesktopCaptura desktop(carpeta);
-  platform::setDesktop(&desktop);
-  QTemporaryDir informes;
 
   mirtale::EstadoMirtale estado;
   for (size_t i = 0; i < std::size(kSerie); ++i) {
@@ -78,18 +38,18 @@ int main(int argc, char* argv[]) {
   poner("primers", QStringLiteral("1950"));
   poner("añoss", QStringLiteral("30"));
   poner("Text1", QStringLiteral("norte.txt"));
-  poner("salida", informes.filePath(QStringLiteral("informe.txt")));
+  poner("salida", QString::fromStdString(captura.datos.ruta("informe.txt")));
   ventana.findChild<QWidget*>(QStringLiteral("Check1"))->setProperty("checked", true);
   poner("periodo_0", QStringLiteral("10"));
   poner("periodo_1", QStringLiteral("100"));
   ventana.recalcular();
-  desktop.guardar(ventana, QStringLiteral("entrada_mirtale.png"));
+  captura.guardar(ventana, "entrada_mirtale.png");
 
-  desktop.siguiente = QStringLiteral("dibujo_mirtale_gumbel.png");
+  captura.siguiente = QStringLiteral("dibujo_mirtale_gumbel.png");
   ventana.gumbel_Click();
-  desktop.siguiente = QStringLiteral("dibujo_mirtale_lognormal.png");
+  captura.siguiente = QStringLiteral("dibujo_mirtale_lognormal.png");
   ventana.logaritmico_Click();
-  desktop.siguiente = QStringLiteral("dibujo_mirtale_goodrich.png");
+  captura.siguiente = QStringLiteral("dibujo_mirtale_goodrich.png");
   ventana.goodrich_Click();
-  return desktop.fallo ? 1 : 0;
+  return captura.resultado();
 }

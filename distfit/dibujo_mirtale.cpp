@@ -1,14 +1,13 @@
 #include "distfit/dibujo_mirtale.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "distfit/entrada_mirtale.h"
 #include "distfit/grafica_mirtale.h"
 #include "platform/chart_view.h"
+#include "platform/chart_window.h"
 #include "platform/desktop.h"
+#include "platform/window_setup.h"
 
 namespace mirtale {
 
@@ -20,31 +19,17 @@ dibujo_mirtale::dibujo_mirtale(const entrada_mirtale& ventana, const EstadoMirta
   setWindowFlag(Qt::Window);
 
   auto* barra = new QMenuBar(this);
-  QMenu* a11 = barra->addMenu(QStringLiteral("&Archivo"));
-  a11->setObjectName(QStringLiteral("a11"));
-  a11->menuAction()->setObjectName(QStringLiteral("a11"));
-  QAction* a2 = a11->addAction(QStringLiteral("&Imprimir"));
-  a2->setObjectName(QStringLiteral("a2"));
-  connect(a2, &QAction::triggered, this, [this] { a2_Click(); });
-  QAction* a3 = a11->addAction(QStringLiteral("&Salir"));
-  a3->setObjectName(QStringLiteral("a3"));
-  connect(a3, &QAction::triggered, this, [this] { a3_Click(); });
+  QMenu* a11 = platform::addNamedMenu(*barra, QStringLiteral("&Archivo"), QStringLiteral("a11"));
+  platform::addNamedAction(*a11, QStringLiteral("&Imprimir"), QStringLiteral("a2"), *this, [this] { a2_Click(); });
+  platform::addNamedAction(*a11, QStringLiteral("&Salir"), QStringLiteral("a3"), *this, [this] { a3_Click(); });
 
-  gra = new platform::ChartView(this);
-  gra->setObjectName(QStringLiteral("gra"));
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setMenuBar(barra);
-  raiz->setContentsMargins(0, 0, 0, 0);
-  raiz->addWidget(gra);
+  gra = platform::chartBelowMenuBar(*this, *barra, QStringLiteral("gra"));
   resize(800, 560);
   Form_Load();
 }
 
 void dibujo_mirtale::Form_Load() {
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect r = pantalla->geometry();
-    move((r.width() - width()) / 2, (r.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   EntradaGrafica e;
   e.tipo_grafica = ventana_.tipo_grafica();
   e.añoss = ventana_.texto("añoss");

@@ -5,20 +5,19 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "distfit/dibujo_mirtale.h"
 #include "distfit/mirtale_textos.h"
 #include "distfit/serie_anual.h"
 #include "platform/numtext.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
 
 namespace mirtale {
@@ -67,16 +66,11 @@ void entrada_mirtale::construir() {
 
   auto* barra = new QMenuBar(this);
   auto accion = [this](QMenu* menu, const char* nombre, const char* texto, void (entrada_mirtale::*h)()) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QString::fromUtf8(nombre));
-    connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-    return a;
+    return platform::addNamedAction(*menu, QString::fromUtf8(texto), QString::fromUtf8(nombre), *this,
+                                    [this, h] { (this->*h)(); });
   };
   auto menu = [barra](const char* nombre, const char* texto) {
-    QMenu* m = barra->addMenu(QString::fromUtf8(texto));
-    m->setObjectName(QString::fromUtf8(nombre));
-    m->menuAction()->setObjectName(QString::fromUtf8(nombre));
-    return m;
+    return platform::addNamedMenu(*barra, QString::fromUtf8(texto), QString::fromUtf8(nombre));
   };
   QMenu* archivo = menu("archivo", "&Archivo");
   accion(archivo, "nuevo", "&Nuevo", &entrada_mirtale::nuevo_Click);
@@ -218,10 +212,7 @@ EntradaAjuste entrada_mirtale::entrada_ajuste() const {
 
 void entrada_mirtale::Form_Load() {
   for (QLineEdit* p : periodo) p->setToolTip(QStringLiteral("Periodos de retorno del ajuste de Gumbel"));
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect r = pantalla->geometry();
-    move((r.width() - width()) / 2, (r.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   filas_rejilla = kFilasRejilla;
   DBGrid1->refrescar();
 }

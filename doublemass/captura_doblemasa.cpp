@@ -5,18 +5,12 @@
 //   QT_QPA_PLATFORM=offscreen captura-doblemasa build/screenshots
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 
 #include "doublemass/dm_informe.h"
 #include "doublemass/dm_inicio.h"
 #include "platform/numtext.h"
-#include "platform/qt_desktop.h"
-#include "platform/textfile.h"
+#include "platform/testing/captura.h"
 
 namespace {
 
@@ -31,63 +25,43 @@ const double kLluvias[3][20] = {
 };
 const char* const kNombres[3] = {"norte.txt", "centro.txt", "sur.txt"};
 
-bool guardar(QWidget& w, const QString& carpeta, const char* nombre) {
-  QApplication::processEvents();
-  const QString ruta = QDir(carpeta).filePath(QLatin1String(nombre));
-  const bool ok = w.grab().save(ruta);
-  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "guardada" : "no se pudo guardar",
-               ruta.toLocal8Bit().constData());
-  return ok;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "uso: captura-doblemasa CARPETA\n");
-    return 2;
-  }
-  const QString carpeta = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(carpeta);
-  platform::QtDesktop desktop;
-  platform::setDesktop(&desktop);
+  platform::captura::Captura captura(argc, argv, "captura-doblemasa");
+  if (const int error = captura.error_inicio()) return error;
   platform::setDecimalSeparator(',');
-
-  QTemporaryDir datos;
-  if (!datos.isValid()) return 1;
   doblemasa::EntradasDobleMasa e;
   for (int k = 0; k < 3; ++k) {
     std::string texto;
     for (int y = 0; y < 20; ++y)
       texto += std::to_string(1981 + y) + " " + platform::pointForm(kLluvias[k][y]) + "\r\n";
-    e.series[k] = datos.filePath(QLatin1String(kNombres[k])).toStdString();
-    platform::writeFileBytes(e.series[k], texto);
+    e.series[k] = captura.datos.escribir(kNombres[k], texto);
   }
   e.a_inicio = "1981";
   e.a_fin = "2000";
-  e.informe = datos.filePath(QStringLiteral("informe.txt")).toStdString();
+  e.informe = captura.datos.ruta("informe.txt");
   e.titulo = "Estaciones de la cuenca alta";
   e.titular = "Dobles masas: cuenca alta";
 
-  bool ok = true;
   dm_inicio inicio;
   inicio.Form_Load();
   inicio.poner_entradas(e);
   inicio.show();
   inicio.vista_previa_Click(2);
-  ok &= guardar(inicio, carpeta, "doblemasa-inicio.png");
+  captura.guardar(inicio, "doblemasa-inicio.png");
 
   // The run hides the main window and shows the results of the first pair.
   inicio.adelante_Click();
   dm_informe* informe = inicio.resultados();
   if (!informe) {
-    std::fprintf(stderr, "la ejecución no abrió la ventana de resultados\n");
+    captura.fallo("la ejecución no abrió la ventana de resultados");
     return 1;
   }
-  ok &= guardar(*informe, carpeta, "doblemasa-informe-1.png");
+  captura.guardar(*informe, "doblemasa-informe-1.png");
   while (informe->grafica_actual() < informe->total_graficas()) informe->menu_S_Click();
-  ok &= guardar(*informe, carpeta, "doblemasa-informe-3.png");
+  captura.guardar(*informe, "doblemasa-informe-3.png");
   informe->close();
-  return ok ? 0 : 1;
+  return captura.resultado();
 }

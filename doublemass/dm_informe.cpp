@@ -1,16 +1,15 @@
 #include "doublemass/dm_informe.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "doublemass/dm_grafica.h"
 #include "doublemass/dm_series.h"
 #include "doublemass/dm_textos.h"
 #include "platform/chart_view.h"
+#include "platform/chart_window.h"
 #include "platform/desktop.h"
 #include "platform/textfile.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
 
 using namespace doblemasa;
@@ -21,15 +20,11 @@ dm_informe::dm_informe(ProcesoDobleMasa proceso, ValoresSeries valores, QWidget*
   setWindowTitle(QStringLiteral("Resultados del Proceso"));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  grafico_ = new platform::ChartView(this);
-  grafico_->setObjectName(QStringLiteral("grafico"));
-  grafico_->setToolTip(QStringLiteral("Representación gráfica de las dobles acumulaciones"));
-  setCentralWidget(grafico_);
+  grafico_ = platform::centralChart(*this, QStringLiteral("grafico"),
+                                    QStringLiteral("Representación gráfica de las dobles acumulaciones"));
 
-  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    connect(a, &QAction::triggered, this, manejador);
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, std::function<void()> manejador) {
+    platform::addNamedAction(*menu, QString::fromUtf8(texto), QLatin1String(nombre), *this, std::move(manejador));
   };
   QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
   accion(archivo, "Imprimir Gráfica", "menu_impr", [this] { menu_impr_Click(); });
@@ -43,10 +38,7 @@ dm_informe::dm_informe(ProcesoDobleMasa proceso, ValoresSeries valores, QWidget*
 dm_informe::~dm_informe() = default;
 
 bool dm_informe::Form_Load() {
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect area = pantalla->geometry();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   total_graficas_ = doblemasa::total_graficas(proceso_.cuantas_series());
   if (!platform::writeFileBytes(proceso_.informe, texto_informe(proceso_, valores_))) {
     platform::desktop().message(mensaje_escritura(proceso_.informe));

@@ -1,14 +1,12 @@
 #include "doublemass/dm_inicio.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <functional>
 
 #include "doublemass/dm_calculo.h"
 #include "doublemass/dm_informe.h"
@@ -20,7 +18,10 @@
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
+#include "shell/comprobaciones.h"
+#include "shell/menus_herramienta.h"
 
 using namespace doblemasa;
 
@@ -30,6 +31,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
 QString indice(const char* nombre, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre)).arg(i); }
+
+constexpr TextosMenus kMenus{dm_textos::kFiltroProyecto, dm_textos::kFiltroTodos, dm_textos::kNoEsProyecto};
 
 }  // namespace
 
@@ -106,11 +109,8 @@ void dm_inicio::crear_controles() {
 }
 
 void dm_inicio::crear_menus() {
-  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    connect(a, &QAction::triggered, this, manejador);
-    return a;
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, std::function<void()> manejador) {
+    return platform::addNamedAction(*menu, QString::fromUtf8(texto), QLatin1String(nombre), *this, std::move(manejador));
   };
   QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
   accion(archivo, "Nuevo", "menu_nuevo", [this] { menu_nuevo_Click(); });
@@ -131,10 +131,7 @@ void dm_inicio::Form_Load() {
     vista_previa_[i]->setToolTip(QStringLiteral("Vista Previa"));
   }
   resize(sizeHint());
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect area = pantalla->geometry();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   Tabla_->setColWidth(0, 0);
   Tabla_->setColWidth(1, 1250);
   Tabla_->setColWidth(2, 1250);
@@ -201,27 +198,9 @@ void dm_inicio::vista_previa_Click(int Index) {
   }
 }
 
-bool dm_inicio::comprobar_ficheros(const EntradasDobleMasa& e) {
-  for (const std::string& ruta : e.series) {
-    if (ruta.empty()) continue;
-    comprobar_lectura(ruta);
-    if (error_fichero == -1) return false;
-  }
-  if (e.informe.empty()) return true;
-  // The write check empties the report: never when it is one of the series of the run.
-  for (const std::string& ruta : e.series) {
-    if (!ruta.empty() && platform::sameFile(e.informe, ruta)) {
-      platform::desktop().message(dm_textos::kInformeEsSerie);
-      return false;
-    }
-  }
-  comprobar_escritura(e.informe);
-  return error_fichero != -1;
-}
-
 void dm_inicio::adelante_Click() {
   const EntradasDobleMasa e = entradas();
-  if (!comprobar_ficheros(e)) return;
+  if (!comprobar_ficheros_ejecucion(e.series, e.informe, dm_textos::kInformeEsSerie)) return;
 
   const Validacion v = validar_entradas(e);
   if (!v.correcta()) {
@@ -272,40 +251,13 @@ void dm_inicio::menu_salir_Click() {
 }
 
 void dm_inicio::menu_proyecto_Click() {
-  Dialogo.fileName.clear();
-  Dialogo.filter = dm_textos::kFiltroProyecto;
-  const bool elegido = Dialogo.showOpen();
-  Dialogo.filter = dm_textos::kFiltroTodos;
-  if (!elegido) return;
-  EntradasDobleMasa e;
-  switch (cargar_proyecto(Dialogo.fileName, e)) {
-    case CargaProyecto::correcta:
-      poner_entradas(e);
-      break;
-    case CargaProyecto::no_es_proyecto:
-      platform::desktop().message(dm_textos::kNoEsProyecto);
-      break;
-    case CargaProyecto::no_se_lee:
-      platform::desktop().message(mensaje_lectura(Dialogo.fileName));
-      break;
-  }
+  menu_abrir_proyecto(Dialogo, kMenus, cargar_proyecto, [this](const EntradasDobleMasa& e) { poner_entradas(e); });
 }
 
 void dm_inicio::menu_gproyecto_Click() {
-  Dialogo.fileName.clear();
-  Dialogo.filter = dm_textos::kFiltroProyecto;
-  const bool elegido = Dialogo.showSave();
-  Dialogo.filter = dm_textos::kFiltroTodos;
-  if (!elegido) return;
-  if (!guardar_proyecto(Dialogo.fileName, entradas()))
-    platform::desktop().message(mensaje_escritura(Dialogo.fileName));
+  menu_guardar_proyecto(Dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
 }
 
-void dm_inicio::menu_verinforme_Click() {
-  Dialogo.fileName.clear();
-  Dialogo.filter = dm_textos::kFiltroTodos;
-  if (!Dialogo.showOpen()) return;
-  abrir_en_visor(Dialogo.fileName);
-}
+void dm_inicio::menu_verinforme_Click() { menu_ver_informe(Dialogo, kMenus); }
 
 void dm_inicio::menu_carga_ayuda_Click() { mostrar_ayuda(1); }

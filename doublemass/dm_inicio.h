@@ -53,8 +53,6 @@ class dm_inicio : public QMainWindow {
  private:
   void crear_controles();
   void crear_menus();
-  // The file checks of a run; false (after the check's message) when one fails.
-  bool comprobar_ficheros(const doblemasa::EntradasDobleMasa& e);
 
   std::array<QLineEdit*, 10> series_{};
   std::array<QPushButton*, 9> buscar_{};

@@ -3,49 +3,31 @@
 #include <vector>
 
 #include "doublemass/dm_textos.h"
-#include "platform/cp1252.h"
-#include "platform/item_reader.h"
-#include "platform/textfile.h"
 
 namespace doblemasa {
 namespace {
 
-// The boxes in file order, after the marker.
-std::vector<std::string*> campos(EntradasDobleMasa& e) {
-  std::vector<std::string*> c;
-  for (std::string& s : e.series) c.push_back(&s);
-  for (std::string* s : {&e.a_inicio, &e.a_fin, &e.informe, &e.titulo, &e.titular}) c.push_back(s);
+// The boxes in file order, after the marker (read-only when `e` is).
+template <typename E>
+auto campos(E& e) {
+  std::vector<decltype(&e.titular)> c;
+  for (auto& s : e.series) c.push_back(&s);
+  for (auto* s : {&e.a_inicio, &e.a_fin, &e.informe, &e.titulo, &e.titular}) c.push_back(s);
   return c;
 }
 
 }  // namespace
 
 std::string texto_proyecto(const EntradasDobleMasa& entradas) {
-  EntradasDobleMasa copia = entradas;
-  std::string texto = std::string(dm_textos::kMarcaProyecto) + "\r\n";
-  for (const std::string* campo : campos(copia)) texto += *campo + "\r\n";
-  return platform::utf8ToCp1252(texto);
+  return texto_proyecto_lineas(dm_textos::kMarcaProyecto, campos(entradas));
 }
 
 bool guardar_proyecto(const std::string& ruta, const EntradasDobleMasa& entradas) {
-  return platform::writeFileAtomic(ruta, texto_proyecto(entradas));
+  return guardar_proyecto_lineas(ruta, dm_textos::kMarcaProyecto, campos(entradas));
 }
 
 CargaProyecto cargar_proyecto(const std::string& ruta, EntradasDobleMasa& entradas) {
-  const auto bytes = platform::readFileBytes(ruta);
-  if (!bytes) return CargaProyecto::no_se_lee;
-  platform::ItemReader lineas(*bytes);
-
-  // The marker is the first item of the file, as any reader of items takes it.
-  const auto primera = lineas.line();
-  const auto marca = primera ? platform::ItemReader(platform::utf8ToCp1252(*primera)).text()
-                             : std::nullopt;
-  if (!marca || *marca != dm_textos::kMarcaProyecto) return CargaProyecto::no_es_proyecto;
-
-  EntradasDobleMasa leidas;
-  for (std::string* campo : campos(leidas)) *campo = lineas.line().value_or(std::string());
-  entradas = leidas;
-  return CargaProyecto::correcta;
+  return cargar_proyecto_lineas(ruta, dm_textos::kMarcaProyecto, campos(entradas));
 }
 
 }  // namespace doblemasa

@@ -2,20 +2,16 @@
 
 #include "doublemass/dm_textos.h"
 #include "platform/textfile.h"
+#include "shell/comprobaciones.h"
 
 namespace doblemasa {
 
 std::string Validacion::mensaje() const {
-  std::string texto;
-  const auto añadir = [&](bool flag, const char* linea) {
-    if (flag) texto += std::string(linea) + "\r\n";
-  };
-  añadir(series, dm_textos::kFaltanSeries);
-  añadir(años, dm_textos::kAñosIncorrectos);
-  añadir(informe, dm_textos::kFaltaInforme);
-  añadir(titulo, dm_textos::kFaltaTitulo);
-  añadir(ficheros, dm_textos::kFicherosNoEncontrados);
-  return texto;
+  return texto_avisos({{series, dm_textos::kFaltanSeries},
+                       {años, dm_textos::kAñosIncorrectos},
+                       {informe, dm_textos::kFaltaInforme},
+                       {titulo, dm_textos::kFaltaTitulo},
+                       {ficheros, dm_textos::kFicherosNoEncontrados}});
 }
 
 Validacion validar_entradas(const EntradasDobleMasa& entradas, char separador) {

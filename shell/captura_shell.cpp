@@ -1,28 +1,16 @@
 // captura-shell <folder>: draws the splash window, the launcher, two sample charts and the
 // viewer headless and saves them as PNG files in the folder.
 #include <QApplication>
-#include <QDir>
-#include <QMouseEvent>
-#include <QPixmap>
-#include <cstdio>
 
 #include "platform/chart_view.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/testing/captura.h"
 #include "shell/frmbrisalde.h"
 #include "shell/frmprincipio.h"
 #include "viewer/visor.h"
 
 namespace {
-
-bool guardar(QWidget& w, const QString& carpeta, const char* nombre) {
-  w.show();
-  QApplication::processEvents();
-  const QString ruta = QDir(carpeta).filePath(QString::fromLatin1(nombre));
-  const bool ok = w.grab().save(ruta);
-  std::printf("%s %s\n", ok ? "guardada" : "FALLO", ruta.toLocal8Bit().constData());
-  return ok;
-}
 
 chart::Chart grafica_lineas() {
   const char* const meses[] = {"Octubre", "Noviembre", "Diciembre", "Enero", "Febrero", "Marzo",
@@ -93,33 +81,32 @@ chart::Chart grafica_xy() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  QDir().mkpath(carpeta);
+  platform::captura::Captura captura(argc, argv, "captura-shell", QStringLiteral("."));
+  if (const int error = captura.error_inicio()) return error;
   platform::setProgramFolder(platform::executableFolder());
   platform::setDecimalSeparator(',');
-  bool ok = true;
 
   frmBrisalde splash;
   splash.setAttribute(Qt::WA_DeleteOnClose, false);
-  ok &= guardar(splash, carpeta, "shell-frmBrisalde.png");
+  captura.guardar(splash, "shell-frmBrisalde.png");
 
   frmPrincipio principio;
   principio.setAttribute(Qt::WA_DeleteOnClose, false);
   principio.Image5_MouseMove();
-  ok &= guardar(principio, carpeta, "shell-frmPrincipio.png");
+  captura.guardar(principio, "shell-frmPrincipio.png");
 
   platform::ChartView lineas;
   lineas.resize(760, 520);
   lineas.setChart(grafica_lineas());
-  ok &= guardar(lineas, carpeta, "shell-grafica-lineas.png");
+  captura.guardar(lineas, "shell-grafica-lineas.png");
 
   platform::ChartView xy;
   xy.resize(760, 520);
   xy.setChart(grafica_xy());
-  ok &= guardar(xy, carpeta, "shell-grafica-xy.png");
+  captura.guardar(xy, "shell-grafica-xy.png");
 
   Visor visor;
   visor.abrir(platform::programFile("DM.txt"));
-  ok &= guardar(visor, carpeta, "shell-visor.png");
-  return ok ? 0 : 1;
+  captura.guardar(visor, "shell-visor.png");
+  return captura.resultado();
 }

@@ -5,15 +5,10 @@
 //   QT_QPA_PLATFORM=offscreen captura-tipo build/screenshots
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 
 #include "platform/numtext.h"
-#include "platform/qt_desktop.h"
-#include "platform/textfile.h"
+#include "platform/testing/captura.h"
 #include "typicalyears/ti_principal.h"
 #include "typicalyears/ti_series.h"
 #include "typicalyears/ti_vista.h"
@@ -25,15 +20,6 @@ namespace {
 const double kPatron[12] = {62.4, 48.1, 45.3, 52.8, 41.6, 22.5, 8.2, 12.7, 35.9, 71.3, 80.6, 69.4};
 const double kEscalas[3] = {1.0, 0.8, 1.25};
 const char* const kNombres[3] = {"sierra.txt", "vega.txt", "costa.txt"};
-
-bool guardar(QWidget& w, const QString& carpeta, const char* nombre) {
-  QApplication::processEvents();
-  const QString ruta = QDir(carpeta).filePath(QLatin1String(nombre));
-  const bool ok = w.grab().save(ruta);
-  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "guardada" : "no se pudo guardar",
-               ruta.toLocal8Bit().constData());
-  return ok;
-}
 
 std::string serie(double escala) {
   std::string texto;
@@ -50,44 +36,33 @@ std::string serie(double escala) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "uso: captura-tipo CARPETA\n");
-    return 2;
-  }
-  const QString carpeta = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(carpeta);
-  platform::QtDesktop desktop;
-  platform::setDesktop(&desktop);
+  platform::captura::Captura captura(argc, argv, "captura-tipo");
+  if (const int error = captura.error_inicio()) return error;
   platform::setDecimalSeparator(',');
-
-  QTemporaryDir datos;
-  if (!datos.isValid()) return 1;
   tipo::EntradasTipo e;
   const char* const limites[3][2] = {{"420", "620,5"}, {"340", "500"}, {"520", "780"}};
   for (int k = 0; k < 3; ++k) {
     tipo::FilaEstacion& f = e.filas[k];
-    f.series = datos.filePath(QLatin1String(kNombres[k])).toStdString();
-    platform::writeFileBytes(f.series, serie(kEscalas[k]));
+    f.series = captura.datos.escribir(kNombres[k], serie(kEscalas[k]));
     f.años = "30";
     f.inferior = limites[k][0];
     f.superior = limites[k][1];
   }
-  e.resultados = datos.filePath(QStringLiteral("informe.txt")).toStdString();
-  e.balance = datos.filePath(QStringLiteral("balance.txt")).toStdString();
+  e.resultados = captura.datos.ruta("informe.txt");
+  e.balance = captura.datos.ruta("balance.txt");
   e.informe = "Años tipo de la cuenca alta";
 
-  bool ok = true;
   ti_principal principal;
   principal.Form_Load();
   principal.poner_entradas(e);
   principal.show();
-  ok &= guardar(principal, carpeta, "tipo-principal.png");
+  captura.guardar(principal, "tipo-principal.png");
 
   ti_vista vista(&principal);
   vista.Form_Load();
   vista.mostrar_registros(tipo::leer_vista(e.filas[0].series, ti_vista::kFilas - 1).value_or(
       std::vector<std::vector<double>>{}));
   vista.show();
-  ok &= guardar(vista, carpeta, "tipo-vista.png");
-  return ok ? 0 : 1;
+  captura.guardar(vista, "tipo-vista.png");
+  return captura.resultado();
 }

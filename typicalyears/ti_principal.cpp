@@ -1,16 +1,16 @@
 #include "typicalyears/ti_principal.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <functional>
 
 #include "platform/textfile.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
+#include "shell/menus_herramienta.h"
 #include "typicalyears/ti_proceso.h"
 #include "typicalyears/ti_proyecto.h"
 #include "typicalyears/ti_series.h"
@@ -25,6 +25,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
 QString indice(const char* nombre, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre)).arg(i); }
+
+constexpr TextosMenus kMenus{ti_textos::kFiltroProyecto, ti_textos::kFiltroTodos, ti_textos::kNoEsProyecto};
 
 QLabel* etiqueta(const char* nombre, const char* texto) {
   auto* l = new QLabel(QString::fromUtf8(texto));
@@ -121,11 +123,8 @@ void ti_principal::crear_controles() {
 }
 
 void ti_principal::crear_menus() {
-  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, auto manejador) {
-    QAction* a = menu->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    connect(a, &QAction::triggered, this, manejador);
-    return a;
+  const auto accion = [this](QMenu* menu, const char* texto, const char* nombre, std::function<void()> manejador) {
+    return platform::addNamedAction(*menu, QString::fromUtf8(texto), QLatin1String(nombre), *this, std::move(manejador));
   };
   QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
   accion(archivo, "Nuevo", "menu_imprimir", [this] { menu_imprimir_Click(); });
@@ -149,10 +148,7 @@ void ti_principal::Form_Load() {
     Text3_[i]->setToolTip(QStringLiteral("Límite superior para los cálculos"));
   }
   resize(sizeHint());
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect area = pantalla->geometry();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
 }
 
 EntradasTipo ti_principal::entradas() const {
@@ -231,36 +227,13 @@ void ti_principal::menu_salir_Click() {
 }
 
 void ti_principal::menu_abrirproyecto_Click() {
-  dialogo.fileName.clear();
-  dialogo.filter = ti_textos::kFiltroProyecto;
-  if (!dialogo.showOpen()) return;
-  EntradasTipo e;
-  switch (cargar_proyecto(dialogo.fileName, e)) {
-    case CargaProyecto::correcta:
-      poner_entradas(e);
-      break;
-    case CargaProyecto::no_es_proyecto:
-      platform::desktop().message(ti_textos::kNoEsProyecto);
-      break;
-    case CargaProyecto::no_se_lee:
-      platform::desktop().message(mensaje_lectura(dialogo.fileName));
-      break;
-  }
+  menu_abrir_proyecto(dialogo, kMenus, cargar_proyecto, [this](const EntradasTipo& e) { poner_entradas(e); });
 }
 
 void ti_principal::menu_guardar_Click() {
-  dialogo.fileName.clear();
-  dialogo.filter = ti_textos::kFiltroProyecto;
-  if (!dialogo.showSave()) return;
-  if (!guardar_proyecto(dialogo.fileName, entradas()))
-    platform::desktop().message(mensaje_escritura(dialogo.fileName));
+  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
 }
 
-void ti_principal::menu_informe_Click() {
-  dialogo.fileName.clear();
-  dialogo.filter = ti_textos::kFiltroTodos;
-  if (!dialogo.showOpen()) return;
-  abrir_en_visor(dialogo.fileName);
-}
+void ti_principal::menu_informe_Click() { menu_ver_informe(dialogo, kMenus); }
 
 void ti_principal::menu_carga_ayuda_Click() { mostrar_ayuda(2); }

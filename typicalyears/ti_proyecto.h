@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "shell/proyecto_lineas.h"
 #include "typicalyears/ti_entradas.h"
 
 namespace tipo {
@@ -22,7 +23,7 @@ std::string texto_proyecto(const EntradasTipo& entradas);
 // Writes the project (replacing the file whole, never half of it); false when it cannot.
 bool guardar_proyecto(const std::string& ruta, const EntradasTipo& entradas);
 
-enum class CargaProyecto { correcta, no_se_lee, no_es_proyecto };
+using ::CargaProyecto;
 
 // Reads a project into `entradas`, which is left untouched unless the result is `correcta`.
 // Each box takes its line whole, so commas, quotes and leading blanks come back as saved;

@@ -1,33 +1,26 @@
 #include "typicalyears/ti_validacion.h"
 
 #include "platform/textfile.h"
+#include "shell/comprobaciones.h"
 #include "typicalyears/ti_textos.h"
 
 namespace tipo {
 
 std::string Validacion::mensaje() const {
-  std::string texto;
-  const auto añadir = [&](bool flag, const char* linea) {
-    if (flag) texto += std::string(linea) + "\r\n";
-  };
-  añadir(limites, ti_textos::kLimitesErroneos);
-  añadir(numericos, ti_textos::kNoNumericos);
-  añadir(años, ti_textos::kAñosFueraDeRango);
-  añadir(series, ti_textos::kFaltanSeries);
-  añadir(ficheros, ti_textos::kFicherosNoEncontrados);
-  añadir(informe, ti_textos::kFaltaInforme);
-  añadir(titulo, ti_textos::kFaltaTitulo);
-  añadir(balance, ti_textos::kFaltaBalance);
-  return texto;
+  return texto_avisos({{limites, ti_textos::kLimitesErroneos},
+                       {numericos, ti_textos::kNoNumericos},
+                       {años, ti_textos::kAñosFueraDeRango},
+                       {series, ti_textos::kFaltanSeries},
+                       {ficheros, ti_textos::kFicherosNoEncontrados},
+                       {informe, ti_textos::kFaltaInforme},
+                       {titulo, ti_textos::kFaltaTitulo},
+                       {balance, ti_textos::kFaltaBalance}});
 }
 
 std::optional<double> leer_limite(const std::string& texto, char separador) {
   // Limits come back from project files with a point; either mark reads as the separator,
   // so a decimal limit is also read under a locale that writes a point.
-  std::string t = texto;
-  for (char& c : t)
-    if (c == '.' || c == ',') c = separador;
-  return platform::strictLocaleNumber(t, separador);
+  return platform::strictLocaleNumber(con_separador(texto, separador), separador);
 }
 
 Validacion validar_entradas(const EntradasTipo& entradas, char separador) {

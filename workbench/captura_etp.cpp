@@ -2,54 +2,17 @@
 // Thornthwaite run headless and saves them as PNG files into the folder given:
 // captura-etp <folder>.
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <cstdio>
 
-#include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/testing/captura.h"
 #include "platform/textfile.h"
 #include "shell/common.h"
 #include "workbench/entrada.h"
 
 namespace {
-
-// A desktop that saves each window shown modal as a picture instead of waiting on it.
-class DesktopCaptura : public platform::Desktop {
- public:
-  explicit DesktopCaptura(QString carpeta) : carpeta_(std::move(carpeta)) {}
-  QString siguiente;
-  bool fallo = false;
-
-  void message(const std::string& text, const std::string&) override {
-    std::fprintf(stderr, "mensaje: %s\n", text.c_str());
-    fallo = true;
-  }
-  bool ask(const std::string&, const std::string&) override { return true; }
-  std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
-  void showModal(QWidget& w) override { guardar(w, siguiente); }
-  void showModeless(QWidget& w) override { guardar(w, siguiente); }
-  bool printWindow(QWidget&) override { return false; }
-  bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-
-  void guardar(QWidget& w, const QString& nombre) {
-    w.show();
-    QApplication::processEvents();
-    const QString ruta = QDir(carpeta_).filePath(nombre);
-    if (!w.grab().save(ruta)) {
-      std::fprintf(stderr, "no se puede guardar %s\n", qPrintable(ruta));
-      fallo = true;
-    }
-  }
-
- private:
-  QString carpeta_;
-};
 
 // Two years of monthly mean temperatures, October to September.
 constexpr double kTemperaturas[2][12] = {{16.2, 11.5, 8.1, 7.0, 8.4, 10.9, 12.8, 16.5, 21.0, 24.3, 24.0, 20.6},
@@ -59,20 +22,17 @@ constexpr double kTemperaturas[2][12] = {{16.2, 11.5, 8.1, 7.0, 8.4, 10.9, 12.8,
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
-  QDir().mkpath(carpeta);
+  platform::captura::Captura captura(argc, argv, "captura-etp", QStringLiteral("build/screenshots"));
+  if (const int error = captura.error_inicio()) return error;
   // The run writes its files into a program folder of its own with the day-length table.
-  QTemporaryDir programa;
-  const std::string dir = programa.path().toStdString();
+  const std::string dir = captura.datos.carpeta();
   const auto tabla = platform::readFileBytes(platform::executableFolder() + "CORRETPT.DAT");
-  if (!tabla || !platform::writeFileBytes(dir + "/CORRETPT.DAT", *tabla)) {
-    std::fprintf(stderr, "falta CORRETPT.DAT junto al programa\n");
+  if (!tabla || !platform::writeFileBytes(captura.datos.ruta("CORRETPT.DAT"), *tabla)) {
+    captura.fallo("falta CORRETPT.DAT junto al programa");
     return 1;
   }
   platform::setProgramFolder(dir + "/");
   path_programa = dir;
-  DesktopCaptura desktop(carpeta);
-  platform::setDesktop(&desktop);
   llenar_meses_y_separador();
 
   etp::EstadoEtp estado;
@@ -95,13 +55,13 @@ int main(int argc, char* argv[]) {
   ventana.verre_Click();
 
   auto* pestañas = ventana.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-  desktop.guardar(ventana, QStringLiteral("entrada_datos_generales.png"));
+  captura.guardar(ventana, "entrada_datos_generales.png");
   pestañas->setCurrentIndex(1);
-  desktop.guardar(ventana, QStringLiteral("entrada_termometricos.png"));
+  captura.guardar(ventana, "entrada_termometricos.png");
   pestañas->setCurrentIndex(4);
-  desktop.guardar(ventana, QStringLiteral("entrada_balance.png"));
+  captura.guardar(ventana, "entrada_balance.png");
 
-  desktop.siguiente = QStringLiteral("dibujo_thornthwaite.png");
+  captura.siguiente = QStringLiteral("dibujo_thornthwaite.png");
   ventana.calcular_Click();
-  return desktop.fallo ? 1 : 0;
+  return captura.resultado();
 }

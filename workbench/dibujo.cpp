@@ -1,12 +1,11 @@
 #include "workbench/dibujo.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "platform/chart_view.h"
+#include "platform/chart_window.h"
 #include "platform/desktop.h"
+#include "platform/window_setup.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_grafica.h"
 
@@ -21,15 +20,10 @@ dibujo::dibujo(const entrada& ventana, QWidget* parent)
 
   auto* barra = new QMenuBar(this);
   auto menu = [barra](const char* nombre, const char* texto) {
-    QMenu* m = barra->addMenu(QString::fromUtf8(texto));
-    m->setObjectName(QString::fromUtf8(nombre));
-    m->menuAction()->setObjectName(QString::fromUtf8(nombre));
-    return m;
+    return platform::addNamedMenu(*barra, QString::fromUtf8(texto), QString::fromUtf8(nombre));
   };
   auto accion = [this](QMenu* m, const char* nombre, const char* texto, void (dibujo::*h)()) {
-    QAction* a = m->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QString::fromUtf8(nombre));
-    connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+    platform::addNamedAction(*m, QString::fromUtf8(texto), QString::fromUtf8(nombre), *this, [this, h] { (this->*h)(); });
   };
   QMenu* a11 = menu("a11", "&Archivo");
   accion(a11, "a2", "&Imprimir", &dibujo::a2_Click);
@@ -39,21 +33,13 @@ dibujo::dibujo(const entrada& ventana, QWidget* parent)
   accion(año, "anterior", "&Anterior", &dibujo::anterior_Click);
 
   // The chart fills the window below the menu bar, whatever its size.
-  gra = new platform::ChartView(this);
-  gra->setObjectName(QStringLiteral("gra"));
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setMenuBar(barra);
-  raiz->setContentsMargins(0, 0, 0, 0);
-  raiz->addWidget(gra);
+  gra = platform::chartBelowMenuBar(*this, *barra, QStringLiteral("gra"));
   resize(800, 560);
   Form_Load();
 }
 
 void dibujo::Form_Load() {
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect r = pantalla->geometry();
-    move((r.width() - width()) / 2, (r.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   año_actual_ = 1;
   dibujar();
 }

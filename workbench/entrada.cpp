@@ -2,14 +2,13 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "platform/numtext.h"
+#include "platform/window_setup.h"
 #include "shell/common.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/dibujo.h"
@@ -38,10 +37,7 @@ std::string entrada::separador() const {
 // ---- Loading and the method pages ----
 
 void entrada::Form_Load() {
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect r = pantalla->geometry();
-    move((r.width() - width()) / 2, (r.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
   filas_rejilla = kFilasRejilla;
   const char sep = separador()[0];
   // The program's own texts raise no change handling.

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/window_setup.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/entrada.h"
 
@@ -121,16 +122,10 @@ void entrada::construir_menus() {
   auto* barra = new QMenuBar(this);
   static_cast<QVBoxLayout*>(layout())->setMenuBar(barra);
   auto menu = [barra](const char* nombre, const char* texto) {
-    QMenu* m = barra->addMenu(u(texto));
-    m->setObjectName(u(nombre));
-    m->menuAction()->setObjectName(u(nombre));
-    return m;
+    return platform::addNamedMenu(*barra, u(texto), u(nombre));
   };
-  auto accion = [this](QMenu* m, const char* nombre, const char* texto, auto manejador) {
-    QAction* a = m->addAction(u(texto));
-    a->setObjectName(u(nombre));
-    connect(a, &QAction::triggered, this, manejador);
-    return a;
+  auto accion = [this](QMenu* m, const char* nombre, const char* texto, std::function<void()> manejador) {
+    return platform::addNamedAction(*m, u(texto), u(nombre), *this, std::move(manejador));
   };
   // A checked item changes only as its handler says, not by Qt's own toggling.
   auto marcada = [this](QMenu* m, const char* nombre, const char* texto, void (entrada::*h)(), bool marca) {

@@ -17,7 +17,7 @@
 #include "platform/testing/scripted.h"
 #include "platform/textfile.h"
 #include "shell/about/frm_about.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 using platform::Event;
 namespace reg = platform::reg;

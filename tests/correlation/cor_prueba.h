@@ -7,20 +7,12 @@
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/ficheros_prueba.h"
 
 namespace cor_prueba {
 
-inline std::string escribir(const platform::TempDir& dir, const std::string& nombre,
-                            const std::string& bytes) {
-  const std::string ruta = dir.file(nombre);
-  platform::writeFileBytes(ruta, bytes);
-  return ruta;
-}
-
-inline std::string leer(const std::string& ruta) {
-  return platform::readFileBytes(ruta).value_or("<no se puede leer>");
-}
+using prueba::escribir;
+using prueba::leer;
 
 // A file written by golden/esperado_correlacion.py.
 inline std::string esperado(const std::string& nombre) {

@@ -1,54 +1,22 @@
 #pragma once
-// Fixture of the window tests: a scripted desktop (an unexpected box or dialog fails the
-// test), a temporary program folder, the program-wide state emptied, and the three
-// stations of the expected report copied into the test's folder.
+// Fixture of the window tests: the tools' shared one with the program-wide state emptied,
+// and the three stations of the expected report copied into the test's folder.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 
 #include "cor_prueba.h"
 #include "correlation/cor_entradas.h"
-#include "platform/program_folder.h"
-#include "platform/testing/scripted.h"
+#include "platform/testing/ventanas_prueba.h"
 
 namespace cor_prueba {
 
-class VentanaPrueba : public ::testing::Test {
+class VentanaPrueba : public prueba::PruebaDeVentanas {
  protected:
   void SetUp() override {
-    platform::setProgramFolder(dir.str() + "/");
+    PruebaDeVentanas::SetUp();
     correlacion::estado() = {};
-  }
-
-  void TearDown() override {
-    EXPECT_TRUE(desktop.exhausted()) << "answers left unused";
-    desktop.modalHandlers.clear();
-    // The tool's windows delete themselves on closing; the tests' own stay theirs.
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    borrar_cerradas();
-  }
-
-  // Destroys the windows that closed themselves.
-  static void borrar_cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-  // The visible top-level windows with that object name.
-  static int visibles(const char* nombre) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String(nombre) && w->isVisible()) ++n;
-    return n;
-  }
-
-  template <typename T = QLineEdit>
-  static T* control(QWidget& w, const QString& nombre) {
-    auto* c = w.findChild<T*>(nombre);
-    EXPECT_NE(c, nullptr) << nombre.toStdString();
-    return c;
   }
 
   // The run of the expected report: norte, centro and sur in boxes 1, 4 and 9, years 1952
@@ -70,9 +38,6 @@ class VentanaPrueba : public ::testing::Test {
                                  platform::Event::Kind kind = platform::Event::Kind::Modal) {
     return {kind, nombre, titulo};
   }
-
-  platform::ScriptedDesktop desktop;
-  platform::TempDir dir;
 };
 
 }  // namespace cor_prueba

@@ -12,7 +12,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace mirtale_prueba {
 

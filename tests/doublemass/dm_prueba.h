@@ -7,7 +7,7 @@
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/ficheros_prueba.h"
 
 namespace dm_prueba {
 
@@ -26,15 +26,7 @@ inline std::string serie(int primero, const std::vector<double>& valores) {
   return serie(pares);
 }
 
-inline std::string escribir(const platform::TempDir& dir, const std::string& nombre,
-                            const std::string& bytes) {
-  const std::string ruta = dir.file(nombre);
-  platform::writeFileBytes(ruta, bytes);
-  return ruta;
-}
-
-inline std::string leer(const std::string& ruta) {
-  return platform::readFileBytes(ruta).value_or("<no se puede leer>");
-}
+using prueba::escribir;
+using prueba::leer;
 
 }  // namespace dm_prueba

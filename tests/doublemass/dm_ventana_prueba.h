@@ -1,49 +1,16 @@
 #pragma once
-// Fixture of the window tests: a scripted desktop (an unexpected box or dialog fails the
-// test), a temporary program folder, and the controls found by their names.
+// Fixture of the window tests: the tools' shared one, and a valid form of three series.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QWidget>
-
 #include "doublemass/dm_entradas.h"
 #include "dm_prueba.h"
-#include "platform/program_folder.h"
-#include "platform/testing/scripted.h"
+#include "platform/testing/ventanas_prueba.h"
 
 namespace dm_prueba {
 
-class VentanaPrueba : public ::testing::Test {
+class VentanaPrueba : public prueba::PruebaDeVentanas {
  protected:
-  void SetUp() override { platform::setProgramFolder(dir.str() + "/"); }
-
-  void TearDown() override {
-    EXPECT_TRUE(desktop.exhausted()) << "answers left unused";
-    // The tool's windows delete themselves on closing; the tests' own stay theirs.
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    borrar_cerradas();
-  }
-
-  // Destroys the windows that closed themselves.
-  static void borrar_cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-  // The visible top-level windows with that object name.
-  static int visibles(const char* nombre) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String(nombre) && w->isVisible()) ++n;
-    return n;
-  }
-
-  static QLineEdit* caja(QWidget& w, const QString& nombre) {
-    auto* e = w.findChild<QLineEdit*>(nombre);
-    EXPECT_NE(e, nullptr) << nombre.toStdString();
-    return e;
-  }
-
   // Three series 1990 to 1995 and a valid form that uses them in boxes 1, 4 and 7.
   doblemasa::EntradasDobleMasa tres_series() {
     doblemasa::EntradasDobleMasa e;
@@ -57,9 +24,6 @@ class VentanaPrueba : public ::testing::Test {
     e.titular = "Cuenca";
     return e;
   }
-
-  platform::ScriptedDesktop desktop;
-  platform::TempDir dir;
 };
 
 }  // namespace dm_prueba

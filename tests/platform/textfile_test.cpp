@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "platform/textfile.h"
-#include "temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/registry_store.h"
 #include "platform/textfile.h"
 #include "registry/query_reg.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 using platform::RegistryStore;
 using platform::RegKey;

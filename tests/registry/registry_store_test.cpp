@@ -11,7 +11,7 @@
 #include "platform/registry_store.h"
 #include "platform/registry_system.h"
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 using platform::RegistryStore;
 using platform::RegKey;

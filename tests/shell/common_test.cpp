@@ -9,7 +9,7 @@
 #include "platform/testing/scripted.h"
 #include "platform/textfile.h"
 #include "shell/common.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace {
 

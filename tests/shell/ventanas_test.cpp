@@ -20,7 +20,7 @@
 #include "shell/entrada_principal.h"
 #include "shell/frmbrisalde.h"
 #include "shell/frmprincipio.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace {
 

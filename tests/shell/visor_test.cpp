@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 #include "viewer/visor.h"
 
 namespace {

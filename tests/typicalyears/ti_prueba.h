@@ -9,7 +9,7 @@
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "tests/platform/temp_dir.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "typicalyears/ti_entradas.h"
 
 namespace ti_prueba {
@@ -33,16 +33,8 @@ inline std::array<double, 12> año_de(double total) {
   return meses;
 }
 
-inline std::string escribir(const platform::TempDir& dir, const std::string& nombre,
-                            const std::string& bytes) {
-  const std::string ruta = dir.file(nombre);
-  platform::writeFileBytes(ruta, bytes);
-  return ruta;
-}
-
-inline std::string leer(const std::string& ruta) {
-  return platform::readFileBytes(ruta).value_or("<no se puede leer>");
-}
+using prueba::escribir;
+using prueba::leer;
 
 // The bytes of a file in golden/.
 inline std::string golden(const std::string& nombre) {

@@ -1,0 +1,37 @@
+#include "shell/menus_herramienta.h"
+
+#include "shell/common.h"
+
+bool elegir_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos, bool guardar) {
+  dialogo.fileName.clear();
+  dialogo.filter = textos.filtro_proyecto;
+  const bool elegido = guardar ? dialogo.showSave() : dialogo.showOpen();
+  dialogo.filter = textos.filtro_todos;
+  return elegido;
+}
+
+bool carga_correcta(CargaProyecto carga, const std::string& ruta, const TextosMenus& textos) {
+  switch (carga) {
+    case CargaProyecto::correcta:
+      return true;
+    case CargaProyecto::no_es_proyecto:
+      platform::desktop().message(textos.no_es_proyecto);
+      break;
+    case CargaProyecto::no_se_lee:
+      platform::desktop().message(mensaje_lectura(ruta));
+      break;
+  }
+  return false;
+}
+
+void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
+                           const std::function<bool(const std::string& ruta)>& guardar) {
+  if (!elegir_proyecto(dialogo, textos, true)) return;
+  if (!guardar(dialogo.fileName)) platform::desktop().message(mensaje_escritura(dialogo.fileName));
+}
+
+void menu_ver_informe(platform::CommonDialog& dialogo, const TextosMenus& textos) {
+  dialogo.fileName.clear();
+  dialogo.filter = textos.filtro_todos;
+  if (dialogo.showOpen()) abrir_en_visor(dialogo.fileName);
+}
