@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -299,81 +297,33 @@ void entrada_mirtale::añoss_Validate(bool& cancel) {
 
 bool entrada_mirtale::validar(QLineEdit* c) {
   bool cancel = false;
-  validando_ = true;
   if (c == primer) primer_Validate(cancel);
   else if (c == años) años_Validate(cancel);
   else if (c == primers) primers_Validate(cancel);
   else if (c == añoss) añoss_Validate(cancel);
-  validando_ = false;
   return !cancel;
 }
 
-bool entrada_mirtale::dejar_caja(QLineEdit* c) {
-  if (!validar(c)) return false;
-  if (c == primer) primer_LostFocus();
-  else if (c == años) años_LostFocus();
-  return true;
-}
+bool entrada_mirtale::dejar_caja(QLineEdit* c) { return foco_->leave(c); }
 
-// The checks run before the focus moves: on Tab and Backtab in a checked box, and on a
-// mouse press on another control that takes the focus. A refused check swallows the event.
+// The year boxes are checked before the focus leaves them.
 void entrada_mirtale::vigilar_foco() {
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  platform::FocusChecks::Hooks hooks;
+  hooks.checked = [this](QLineEdit* c) { return c == primer || c == años || c == primers || c == añoss; };
+  hooks.check = [this](QLineEdit* c) { return validar(c); };
+  hooks.gotFocus = [this](QLineEdit* c) {
+    if (c == primer) primer_GotFocus();
+    if (c == años) años_GotFocus();
+  };
+  hooks.lostFocus = [this](QLineEdit* c) {
+    if (c == primer) primer_LostFocus();
+    if (c == años) años_LostFocus();
+  };
+  foco_ = std::make_unique<platform::FocusChecks>(*this, std::move(hooks));
 }
 
 bool entrada_mirtale::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Frame2 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-    colocar_Check1();
-    return false;
-  }
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || validando_) return false;
-  auto* c = qobject_cast<QLineEdit*>(w);
-  const bool comprobada = c && (c == primer || c == años || c == primers || c == añoss);
-  switch (event->type()) {
-    case QEvent::FocusIn: {
-      const auto razon = static_cast<QFocusEvent*>(event)->reason();
-      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
-      if (c == primer) primer_GotFocus();
-      if (c == años) años_GotFocus();
-      break;
-    }
-    case QEvent::KeyPress: {
-      const int tecla = static_cast<QKeyEvent*>(event)->key();
-      if (comprobada && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) {
-        if (!validar(c)) return true;
-        validada_ = c;
-      }
-      break;
-    }
-    case QEvent::MouseButtonPress: {
-      auto* actual = qobject_cast<QLineEdit*>(focusWidget());
-      if (!actual || !(actual == primer || actual == años || actual == primers || actual == añoss)) break;
-      // The control that the press gives the focus to, if any.
-      QWidget* destino = w;
-      while (destino && destino != this && !(destino->focusPolicy() & Qt::ClickFocus)) destino = destino->parentWidget();
-      if (!destino || destino == this || destino == actual || actual->isAncestorOf(destino)) break;
-      if (!validar(actual)) return true;
-      validada_ = actual;
-      break;
-    }
-    case QEvent::FocusOut: {
-      if (!comprobada) break;
-      const auto razon = static_cast<QFocusEvent*>(event)->reason();
-      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || razon == Qt::MenuBarFocusReason) break;
-      const bool ya = validada_ == c;
-      validada_ = nullptr;
-      if (!ya && !validar(c)) {
-        QMetaObject::invokeMethod(c, [c] { c->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-        break;
-      }
-      if (c == primer) primer_LostFocus();
-      if (c == años) años_LostFocus();
-      break;
-    }
-    default:
-      break;
-  }
+  if (watched == Frame2 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) colocar_Check1();
   return false;
 }
 

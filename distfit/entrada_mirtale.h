@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "distfit/proyecto_mirtale.h"
 #include "platform/rejilla_datos.h"
 #include "platform/desktop.h"
+#include "platform/focus_checks.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -92,9 +94,7 @@ class entrada_mirtale : public QWidget {
   std::string años_anterior;
   std::string primer_anterior;
   std::string tipo_grafica_;
-  // The box whose departure was already validated, and a check in progress.
-  QLineEdit* validada_ = nullptr;
-  bool validando_ = false;
+  std::unique_ptr<platform::FocusChecks> foco_;
 };
 
 }  // namespace mirtale

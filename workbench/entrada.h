@@ -5,12 +5,14 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/rejilla_datos.h"
 #include "platform/desktop.h"
+#include "platform/focus_checks.h"
 #include "workbench/etp_estado.h"
 #include "workbench/etp_proyecto.h"
 
@@ -94,9 +96,6 @@ class entrada : public QWidget {
   bool ver_grafico() const;
   bool ver_resultados() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void construir();
   void construir_menus();
@@ -142,8 +141,7 @@ class entrada : public QWidget {
   std::string años_anterior;
   std::string primer_anterior;
   // The box whose departure was already checked, and a check in progress.
-  QLineEdit* validada_ = nullptr;
-  bool validando_ = false;
+  std::unique_ptr<platform::FocusChecks> foco_;
 };
 
 }  // namespace etp

@@ -1,11 +1,7 @@
 // The workbench's series tables: the year boxes with their checks before the focus leaves
 // them, the rebuilding of the labels, the two grids and the two loaders.
 #include <QAction>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/numtext.h"
@@ -107,93 +103,34 @@ bool entrada::es_comprobada(QLineEdit* c) const { return c && (c == primer || c 
 
 bool entrada::validar(QLineEdit* c) {
   bool cancel = false;
-  validando_ = true;
   if (c == primer) primer_Validate(cancel);
   else if (c == años) años_Validate(cancel);
   else if (c == i_n) i_n_Validate(cancel);
-  validando_ = false;
   return !cancel;
 }
 
-bool entrada::dejar_caja(QLineEdit* c) {
-  if (!validar(c)) return false;
-  if (c == primer) primer_LostFocus();
-  else if (c == años) años_LostFocus();
-  return true;
-}
+bool entrada::dejar_caja(QLineEdit* c) { return foco_->leave(c); }
 
-// The checks run before the focus moves: on Tab and Backtab in a checked box, on a mouse
-// press on another control that takes the focus, and on a press on a page tab. A refused
-// check swallows the event.
+// The year boxes and `i_n` are checked before the focus leaves them, a page switch included;
+// a refused box gets the focus back on its own page.
 void entrada::vigilar_foco() {
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
-bool entrada::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || validando_) return false;
-  auto* c = qobject_cast<QLineEdit*>(w);
-  const bool comprobada = es_comprobada(c);
-  switch (event->type()) {
-    case QEvent::FocusIn: {
-      const auto razon = static_cast<QFocusEvent*>(event)->reason();
-      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
-      if (c == primer) primer_GotFocus();
-      if (c == años) años_GotFocus();
-      break;
-    }
-    case QEvent::KeyPress: {
-      const int tecla = static_cast<QKeyEvent*>(event)->key();
-      if (comprobada && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) {
-        if (!validar(c)) return true;
-        validada_ = c;
-      }
-      break;
-    }
-    case QEvent::MouseButtonPress: {
-      auto* actual = qobject_cast<QLineEdit*>(focusWidget());
-      if (!es_comprobada(actual)) break;
-      // A press on a page tab leaves the page; elsewhere, the control the press focuses.
-      bool sale = false;
-      for (QWidget* p = w; p && p != this; p = p->parentWidget())
-        if (qobject_cast<QTabBar*>(p)) sale = true;
-      if (!sale) {
-        QWidget* destino = w;
-        while (destino && destino != this && !(destino->focusPolicy() & Qt::ClickFocus))
-          destino = destino->parentWidget();
-        sale = destino && destino != this && destino != actual && !actual->isAncestorOf(destino);
-      }
-      if (!sale) break;
-      if (!validar(actual)) return true;
-      validada_ = actual;
-      break;
-    }
-    case QEvent::FocusOut: {
-      if (!comprobada) break;
-      const auto razon = static_cast<QFocusEvent*>(event)->reason();
-      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || razon == Qt::MenuBarFocusReason) break;
-      const bool ya = validada_ == c;
-      validada_ = nullptr;
-      if (!ya && !validar(c)) {
-        // Back to the box, on its own page.
-        QMetaObject::invokeMethod(
-            c,
-            [this, c] {
-              for (int i = 0; i < SSTab1->count(); ++i)
-                if (SSTab1->widget(i)->isAncestorOf(c)) SSTab1->setCurrentIndex(i);
-              c->setFocus(Qt::OtherFocusReason);
-            },
-            Qt::QueuedConnection);
-        break;
-      }
-      if (c == primer) primer_LostFocus();
-      if (c == años) años_LostFocus();
-      break;
-    }
-    default:
-      break;
-  }
-  return false;
+  platform::FocusChecks::Hooks hooks;
+  hooks.checked = [this](QLineEdit* c) { return es_comprobada(c); };
+  hooks.check = [this](QLineEdit* c) { return validar(c); };
+  hooks.gotFocus = [this](QLineEdit* c) {
+    if (c == primer) primer_GotFocus();
+    if (c == años) años_GotFocus();
+  };
+  hooks.lostFocus = [this](QLineEdit* c) {
+    if (c == primer) primer_LostFocus();
+    if (c == años) años_LostFocus();
+  };
+  hooks.refocus = [this](QLineEdit* c) {
+    for (int i = 0; i < SSTab1->count(); ++i)
+      if (SSTab1->widget(i)->isAncestorOf(c)) SSTab1->setCurrentIndex(i);
+    c->setFocus(Qt::OtherFocusReason);
+  };
+  foco_ = std::make_unique<platform::FocusChecks>(*this, std::move(hooks));
 }
 
 // ---- The grids ----
