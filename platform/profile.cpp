@@ -72,6 +72,13 @@ bool keyValue(std::string_view line, std::string_view& key, std::string_view& va
   return true;
 }
 
+// A value enclosed in double or single quotation marks comes back without them.
+std::string_view unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
 // Truncates UTF-8 text to at most `chars` characters.
 std::string cut(std::string_view s, size_t chars) {
   size_t count = 0, i = 0;
@@ -99,7 +106,7 @@ std::string getProfileString(std::string_view section, std::string_view key,
         if (inSection) break;
         inSection = equalNoCase(name, section);
       } else if (inSection && keyValue(l.text, k, v) && equalNoCase(k, key)) {
-        return cut(v, limit);
+        return cut(unquote(v), limit);
       }
     }
   }

@@ -2,9 +2,10 @@
 // Initialisation files (project files of sections and key=value lines) with the semantics
 // the project files rely on: section and key names matched without regard to the case of
 // A to Z, the first occurrence wins, a missing key reads as the caller's default, values
-// come back without surrounding blanks and cut to the reader's buffer, an existing key is
-// rewritten in place, a new key goes to the end of its section and a new section to the
-// end of the file, nothing is ever removed, and the file is rewritten atomically.
+// come back without surrounding blanks or enclosing quotation marks and cut to the reader's
+// buffer, an existing key is rewritten in place, a new key goes to the end of its section
+// and a new section to the end of the file, nothing is ever removed, and the file is
+// rewritten atomically.
 
 #include <cstddef>
 #include <string>

@@ -17,6 +17,9 @@ TEST(Profile, ReadsWithTheInitialisationFileRules) {
                              "  Titulo  =  Serie de prueba  \n"
                              "titulo=segunda\n"
                              ";Nota=comentario\n"
+                             "Comillas= \"entre comillas\" \n"
+                             "Simples='a'\n"
+                             "Media=\"abierta\n"
                              "Vacio=\n"
                              "[datos]\n"
                              "Otro=no se lee\n"
@@ -35,6 +38,9 @@ TEST(Profile, ReadsWithTheInitialisationFileRules) {
       {"Datos", "Titulo", "", 4096, "Serie de prueba"},      // blanks around trimmed
       {"Datos", "Vacio", "def", 4096, ""},                   // present but empty
       {"Datos", "Nota", "def", 4096, "def"},                 // a comment is no key
+      {"Datos", "Comillas", "", 4096, "entre comillas"},     // enclosing quotes dropped
+      {"Datos", "Simples", "", 4096, "a"},
+      {"Datos", "Media", "", 4096, "\"abierta"},            // a lone quote stays
       {"Datos", "Otro", "def", 4096, "def"},                 // second section of the name unread
       {"Datos", "Falta", "por defecto", 4096, "por defecto"},
       {"Nada", "Tipo", "x", 4096, "x"},
