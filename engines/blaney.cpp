@@ -82,7 +82,8 @@ TablaCultivos coeficientes_zona(double zona) {
   TablaCultivos k{};
   for (int c = 1; c <= kCultivos; ++c)
     for (int m = 1; m <= 12; ++m) k[c][m] = platform::leadingNumber(coeficiente_cultivo(c, m));
-  if (zona != 1 && zona != 2) {
+  const auto entera = platform::roundToInt16(zona);
+  if (entera != 1 && entera != 2) {
     for (int c = 1; c <= kCultivos; ++c) {
       const double septiembre = k[c][12];
       for (int m = 12; m >= 2; --m) k[c][m] = k[c][m - 1];

@@ -20,7 +20,7 @@ std::string coeficiente_cultivo(int c, int n);
 // Crop coefficients k(c, m), c = 1..20, m = 1..12.
 using TablaCultivos = std::array<std::array<double, 13>, kCultivos + 1>;
 // The coefficients of the lists, shifted one month later outside Levante and Andalucía
-// (zones 1 and 2).
+// (zones 1 and 2). The zone counts as a whole number, halves to even.
 TablaCultivos coeficientes_zona(double zona);
 
 // One year of the method: etp(1..12) and its sum in etp(13). `t` and `p` are indexed

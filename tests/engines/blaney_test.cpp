@@ -83,6 +83,10 @@ TEST_F(Blaney, CoeficientesDeLasListas) {
   EXPECT_EQ(duero[1][2], 0.64);
   EXPECT_EQ(coeficientes_zona(2)[1][1], 0.64);
   EXPECT_EQ(coeficientes_zona(7)[1][1], 0.41);
+  // The zone is a whole number: 1.4 and 2.5 are zone 1 and 2, 2.6 is zone 3.
+  EXPECT_EQ(coeficientes_zona(1.4), levante);
+  EXPECT_EQ(coeficientes_zona(2.5), coeficientes_zona(2));
+  EXPECT_EQ(coeficientes_zona(2.6), duero);
 }
 
 TEST_F(Blaney, ZonaDelDueroDesplazaLosCoeficientes) {
