@@ -235,42 +235,11 @@ void entrada_mirtale::primer_GotFocus() { primer_anterior = s(primer); }
 void entrada_mirtale::años_GotFocus() { años_anterior = s(años); }
 
 void entrada_mirtale::primer_Validate(bool& cancel) {
-  const std::string t = s(primer);
-  if (t == primer_anterior) return;
-  auto& d = platform::desktop();
-  if (!platform::strictLocaleNumber(t)) {
-    d.message(textos::kPrimerNoNumerico);
-    cancel = true;
-    return;
-  }
-  const double año = platform::leadingNumber(t);
-  if (año < 1800 || año > 2200) {
-    d.message(textos::kAñoIncorrecto);
-    cancel = true;
-    return;
-  }
-  if (!años->text().isEmpty() && !primer->text().isEmpty() && !d.ask(textos::kCambiarSerie, textos::kTituloCambiarSerie))
-    cancel = true;
+  cancel = !cajas_serie::comprobar_primer(s(primer), primer_anterior, !años->text().isEmpty());
 }
 
 void entrada_mirtale::años_Validate(bool& cancel) {
-  const std::string t = s(años);
-  if (t == años_anterior) return;
-  auto& d = platform::desktop();
-  if (!platform::strictLocaleNumber(t)) {
-    d.message(textos::kAñosNoNumerico);
-    cancel = true;
-    return;
-  }
-  // A negative count is refused too: it would leave no series.
-  const double n = platform::leadingNumber(t);
-  if (n > 500 || n < 0) {
-    d.message(textos::kAñosIncorrecto);
-    cancel = true;
-    return;
-  }
-  if (!años->text().isEmpty() && !primer->text().isEmpty() && !d.ask(textos::kCambiarSerie, textos::kTituloCambiarSerie))
-    cancel = true;
+  cancel = !cajas_serie::comprobar_años(s(años), años_anterior, !primer->text().isEmpty());
 }
 
 void entrada_mirtale::primer_LostFocus() { recalcular(); }
