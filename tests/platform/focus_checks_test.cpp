@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 
 #include "platform/focus_checks.h"
 
@@ -20,7 +21,7 @@ struct Window {
   QPushButton* button = new QPushButton("b", &w);
   bool refuse = false;
   std::vector<std::string> log;
-  FocusChecks* checks = nullptr;
+  std::unique_ptr<FocusChecks> checks;
 
   Window() {
     auto* layout = new QVBoxLayout(&w);
@@ -35,7 +36,7 @@ struct Window {
     };
     hooks.gotFocus = [this](QLineEdit* c) { log.push_back(c == checked ? "in" : "in-free"); };
     hooks.lostFocus = [this](QLineEdit*) { log.push_back("out"); };
-    checks = new FocusChecks(w, std::move(hooks));
+    checks = std::make_unique<FocusChecks>(w, std::move(hooks));
     w.show();
     QApplication::setActiveWindow(&w);
     checked->setFocus(Qt::OtherFocusReason);
