@@ -25,18 +25,22 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Opens for writing without ever blocking on a pipe or device, then refuses anything that
-// is not a regular file.
-int openRegularForWrite(const std::string& path, int extraFlags) {
+// Opens without ever blocking on a pipe or device, then refuses anything that is not a
+// regular file.
+int openRegular(const std::string& path, int flags) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | extraFlags, 0644);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+int openRegularForWrite(const std::string& path, int extraFlags) {
+  return openRegular(path, O_WRONLY | O_CREAT | extraFlags);
 }
 
 }  // namespace
@@ -46,15 +50,16 @@ bool isRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool canReadFile(const std::string& path) {
+  const int fd = openRegular(path, O_RDONLY);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 std::optional<std::string> readFileBytes(const std::string& path) {
-  if (!isRegularFile(path)) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
   std::string bytes;
   char buf[65536];
   for (;;) {

@@ -10,6 +10,9 @@ namespace platform {
 
 bool isRegularFile(const std::string& path);
 
+// True when the file opens for reading (it is then closed at once, nothing read).
+bool canReadFile(const std::string& path);
+
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 

@@ -1,14 +1,11 @@
 #include "shell/common.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/textfile.h"
 
 int16_t error_fichero = 0;
 int16_t error_calculo = 0;
@@ -20,18 +17,6 @@ std::string separador_decimal;
 std::string fichero_ayuda;
 
 namespace {
-
-// Opens without ever blocking on a pipe or device, and accepts only a regular file.
-bool openRegular(const std::string& nombre, int flags) {
-  if (nombre.empty()) return false;
-  struct stat st {};
-  if (::stat(nombre.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  const int fd = ::open(nombre.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  ::close(fd);
-  return regular;
-}
 
 size_t ultimo_separador(const std::string& ruta) { return ruta.find_last_of("\\/"); }
 
@@ -48,7 +33,7 @@ std::string mensaje_escritura(const std::string& nombre) {
 
 void comprobar_lectura(const std::string& nombre) {
   error_fichero = 0;
-  if (!openRegular(nombre, O_RDONLY)) {
+  if (!platform::canReadFile(nombre)) {
     error_fichero = -1;
     platform::messages().message(mensaje_lectura(nombre));
   }
@@ -56,7 +41,8 @@ void comprobar_lectura(const std::string& nombre) {
 
 void comprobar_escritura(const std::string& nombre) {
   error_fichero = 0;
-  if (!openRegular(nombre, O_WRONLY | O_CREAT | O_TRUNC)) {
+  // Creates the file, or empties it.
+  if (!platform::writeFileBytes(nombre, "")) {
     error_fichero = -1;
     platform::messages().message(mensaje_escritura(nombre));
   }
