@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
+#include "shell/cajas_serie.h"
 #include "shell/common.h"
 
 namespace mirtale {
@@ -77,7 +78,7 @@ std::optional<Seleccion> seleccionar(const EntradaAjuste& entrada, const TablaDa
   }
   const auto primer = platform::strictLocaleNumber(entrada.primer);
   if (!primer) {
-    msg.message(textos::kPrimerNoNumerico);
+    msg.message(cajas_serie::kPrimerNoNumerico);
     return std::nullopt;
   }
   const auto primers = platform::strictLocaleNumber(entrada.primers);

@@ -16,6 +16,7 @@
 #include "distfit/serie_anual.h"
 #include "platform/numtext.h"
 #include "platform/window_setup.h"
+#include "shell/cajas_serie.h"
 #include "shell/common.h"
 
 namespace mirtale {

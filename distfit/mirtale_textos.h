@@ -4,17 +4,9 @@
 
 #include <string>
 
-#include "shell/cajas_serie.h"
-
 namespace mirtale::textos {
 
 // Window checks.
-inline constexpr const char* kPrimerNoNumerico = cajas_serie::kPrimerNoNumerico;
-inline constexpr const char* kAñoIncorrecto = cajas_serie::kAñoIncorrecto;
-inline constexpr const char* kAñosNoNumerico = cajas_serie::kAñosNoNumerico;
-inline constexpr const char* kAñosIncorrecto = cajas_serie::kAñosIncorrecto;
-inline constexpr const char* kCambiarSerie = cajas_serie::kCambiarSerie;
-inline constexpr const char* kTituloCambiarSerie = cajas_serie::kTituloCambiarSerie;
 inline constexpr const char* kRangoIncorrecto = "El rango se años no es correcto";
 inline constexpr const char* kAñossMayor =
     "No puede ser mayor el número de años a ajustar que el número de años";

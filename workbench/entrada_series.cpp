@@ -9,6 +9,7 @@
 #include "workbench/entrada.h"
 #include "workbench/etp_series.h"
 #include "workbench/etp_textos.h"
+#include "shell/cajas_serie.h"
 
 namespace etp {
 
@@ -60,7 +61,7 @@ void entrada::primer_Validate(bool& cancel) {
 void entrada::i_n_Validate(bool& /*cancel*/) {
   const std::string p = s(i_p), n = s(i_n);
   if (p.empty() || n.empty() || !platform::strictLocaleNumber(p) || !platform::strictLocaleNumber(n)) return;
-  if (!platform::desktop().ask(textos::kCambiarSerie, textos::kTituloCambiarSerie)) return;
+  if (!platform::desktop().ask(cajas_serie::kCambiarSerie, cajas_serie::kTituloCambiarSerie)) return;
   rehacer_pluviometria(estado_, p, n);
   DBGrid2->refrescar();
 }

@@ -4,17 +4,9 @@
 
 #include <string>
 
-#include "shell/cajas_serie.h"
-
 namespace etp::textos {
 
-// Series boxes.
-inline constexpr const char* kPrimerNoNumerico = cajas_serie::kPrimerNoNumerico;
-inline constexpr const char* kAñoIncorrecto = cajas_serie::kAñoIncorrecto;
-inline constexpr const char* kAñosNoNumerico = cajas_serie::kAñosNoNumerico;
-inline constexpr const char* kAñosIncorrecto = cajas_serie::kAñosIncorrecto;
-inline constexpr const char* kCambiarSerie = cajas_serie::kCambiarSerie;
-inline constexpr const char* kTituloCambiarSerie = cajas_serie::kTituloCambiarSerie;
+// The series boxes' texts are shared: shell/cajas_serie.h.
 
 // New, exit.
 inline constexpr const char* kNuevo = "Se perderan los valores introducidos no salvados,¿Desea continua?";

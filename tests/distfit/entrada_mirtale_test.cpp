@@ -13,6 +13,7 @@
 #include "distfit/mirtale_textos.h"
 #include "mirtale_prueba.h"
 #include "platform/testing/scripted.h"
+#include "shell/cajas_serie.h"
 #include "shell/common.h"
 
 namespace {
@@ -97,19 +98,19 @@ TEST_F(Ventana, ComprobacionesAlDejarCadaCaja) {
     std::vector<Event> eventos;
     bool aceptada;
   };
-  const Event cambiar = askEvent(textos::kCambiarSerie, textos::kTituloCambiarSerie);
+  const Event cambiar = askEvent(cajas_serie::kCambiarSerie, cajas_serie::kTituloCambiarSerie);
   const std::vector<Caso> casos = {
-      {"primer", "1950", "30", "19a0", {}, {messageEvent(textos::kPrimerNoNumerico)}, false},
-      {"primer", "1950", "30", "1799", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
-      {"primer", "1950", "30", "2201", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
+      {"primer", "1950", "30", "19a0", {}, {messageEvent(cajas_serie::kPrimerNoNumerico)}, false},
+      {"primer", "1950", "30", "1799", {}, {messageEvent(cajas_serie::kAñoIncorrecto)}, false},
+      {"primer", "1950", "30", "2201", {}, {messageEvent(cajas_serie::kAñoIncorrecto)}, false},
       {"primer", "1950", "30", "1800", true, {cambiar}, true},
       {"primer", "1950", "30", "2200", true, {cambiar}, true},
       {"primer", "1950", "30", "1960", false, {cambiar}, false},
       {"primer", "1950", "30", "1950", {}, {}, true},
       {"primer", "", "", "1960", {}, {}, true},
-      {"años", "1950", "30", "3x", {}, {messageEvent(textos::kAñosNoNumerico)}, false},
-      {"años", "1950", "30", "501", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
-      {"años", "1950", "30", "-3", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
+      {"años", "1950", "30", "3x", {}, {messageEvent(cajas_serie::kAñosNoNumerico)}, false},
+      {"años", "1950", "30", "501", {}, {messageEvent(cajas_serie::kAñosIncorrecto)}, false},
+      {"años", "1950", "30", "-3", {}, {messageEvent(cajas_serie::kAñosIncorrecto)}, false},
       {"años", "1950", "30", "500", true, {cambiar}, true},
       {"años", "1950", "30", "40", false, {cambiar}, false},
       {"años", "", "30", "40", {}, {}, true},

@@ -21,6 +21,7 @@
 #include "workbench/entrada.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
+#include "shell/cajas_serie.h"
 
 namespace {
 
@@ -376,18 +377,18 @@ TEST_P(Ventana, ComprobacionesAlDejarLasCajasDeAños) {
     std::vector<Event> eventos;
     bool aceptada;
   };
-  const Event cambiar = askEvent(textos::kCambiarSerie, textos::kTituloCambiarSerie);
+  const Event cambiar = askEvent(cajas_serie::kCambiarSerie, cajas_serie::kTituloCambiarSerie);
   const std::vector<Caso> casos = {
-      {"primer", "1950", "3", "19a0", {}, {messageEvent(textos::kPrimerNoNumerico)}, false},
-      {"primer", "1950", "3", "1799", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
-      {"primer", "1950", "3", "2201", {}, {messageEvent(textos::kAñoIncorrecto)}, false},
+      {"primer", "1950", "3", "19a0", {}, {messageEvent(cajas_serie::kPrimerNoNumerico)}, false},
+      {"primer", "1950", "3", "1799", {}, {messageEvent(cajas_serie::kAñoIncorrecto)}, false},
+      {"primer", "1950", "3", "2201", {}, {messageEvent(cajas_serie::kAñoIncorrecto)}, false},
       {"primer", "1950", "3", "2200", true, {cambiar}, true},
       {"primer", "1950", "3", "1960", false, {cambiar}, false},
       {"primer", "1950", "3", "1950", {}, {}, true},
       {"primer", "", "", "1960", {}, {}, true},
-      {"años", "1950", "3", "3x", {}, {messageEvent(textos::kAñosNoNumerico)}, false},
-      {"años", "1950", "3", "501", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
-      {"años", "1950", "3", "-2", {}, {messageEvent(textos::kAñosIncorrecto)}, false},
+      {"años", "1950", "3", "3x", {}, {messageEvent(cajas_serie::kAñosNoNumerico)}, false},
+      {"años", "1950", "3", "501", {}, {messageEvent(cajas_serie::kAñosIncorrecto)}, false},
+      {"años", "1950", "3", "-2", {}, {messageEvent(cajas_serie::kAñosIncorrecto)}, false},
       {"años", "1950", "3", dec("2", "5"), true, {cambiar}, true},
       {"años", "1950", "3", "500", true, {cambiar}, true},
       {"años", "1950", "3", "4", false, {cambiar}, false},
@@ -418,7 +419,7 @@ TEST_P(Ventana, LaComprobacionCorreAntesDeQueSeVayaElFoco) {
   e->setText("3x");
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QApplication::sendEvent(e, &tab);
-  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos::kAñosNoNumerico)});
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cajas_serie::kAñosNoNumerico)});
   // A press on another page's tab is refused too, and the page stays.
   QTabBar* barra = pestañas->tabBar();
   const QPoint punto = barra->tabRect(0).center();
