@@ -89,19 +89,37 @@ bool QtDesktop::ask(const std::string& text, const std::string& title) {
   return box.clickedButton() == yes;
 }
 
-std::optional<std::string> QtDesktop::openFile(const std::string& filter, const std::string& fileName) {
-  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                    q(fileName), q(qtFilter(filter)));
+std::unique_ptr<QFileDialog> fileDialog(const std::string& filter, const std::string& fileName, bool save) {
+  auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), QString(), QString(),
+                                              q(qtFilter(filter)));
+  // Qt's own dialog, so that it speaks the program's language rather than the desktop's.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The original asked nothing before a file was replaced.
+  if (save) dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  if (!fileName.empty()) dialog->selectFile(q(fileName));
+  return dialog;
+}
+
+namespace {
+
+std::optional<std::string> runFileDialog(const std::string& filter, const std::string& fileName, bool save) {
+  const auto dialog = fileDialog(filter, fileName, save);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog->selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
 
+}  // namespace
+
+std::optional<std::string> QtDesktop::openFile(const std::string& filter, const std::string& fileName) {
+  return runFileDialog(filter, fileName, false);
+}
+
 std::optional<std::string> QtDesktop::saveFile(const std::string& filter, const std::string& fileName) {
-  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                                    q(fileName), q(qtFilter(filter)), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return runFileDialog(filter, fileName, true);
 }
 
 void QtDesktop::showModal(QWidget& window) {

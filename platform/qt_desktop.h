@@ -2,7 +2,11 @@
 // The real desktop: Qt message boxes, file dialogs, modal event loops, the default printer
 // and detached processes.
 
+#include <memory>
+
 #include "desktop.h"
+
+class QFileDialog;
 
 namespace platform {
 
@@ -20,6 +24,10 @@ class QtDesktop : public Desktop {
 
 // The decimal separator of the user's locale: the character between the digits of 4/5.
 char systemDecimalSeparator();
+
+// The open or save dialog as the desktop shows it: Qt's own dialog with the filter, the
+// proposed file name and no overwrite question.
+std::unique_ptr<QFileDialog> fileDialog(const std::string& filter, const std::string& fileName, bool save);
 
 // "(*.in) (Fichero de entrada)|*.in" as a Qt filter list; "*.*" shows every file.
 std::string qtFilter(const std::string& filter);

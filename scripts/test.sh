@@ -10,7 +10,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   args=(-DBRISALDE_SANITIZE=ON)
 fi
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${args[@]}" >/dev/null
+# The benchmarks are built too, so that they keep compiling and their packages are checked.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISALDE_BENCH=ON "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300

@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/qt_desktop.h"
+#include "platform/traducciones.h"
 #include "shell/about/frm_about.h"
 #include "shell/aperturas.h"
 #include "shell/entrada_principal.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  platform::instalarTraduccionesQt(app);
   platform::QtDesktop desktop;
   platform::setDesktop(&desktop);
   platform::setDecimalSeparator(platform::systemDecimalSeparator());

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "platform/qt_desktop.h"
+#include "platform/traducciones.h"
 #include "shell/common.h"
 #include "viewer/visor.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  platform::instalarTraduccionesQt(app);
   platform::QtDesktop desktop;
   platform::setDesktop(&desktop);
   Visor visor;
