@@ -18,7 +18,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace {
 

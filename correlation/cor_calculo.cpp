@@ -5,7 +5,7 @@
 
 #include "correlation/cor_textos.h"
 #include "platform/print_writer.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace correlacion {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace correlacion {
 

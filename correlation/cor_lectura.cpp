@@ -2,7 +2,7 @@
 
 #include "correlation/cor_textos.h"
 #include "platform/item_reader.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace correlacion {
 namespace {

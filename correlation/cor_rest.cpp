@@ -12,7 +12,7 @@
 #include "correlation/cor_restitucion.h"
 #include "correlation/cor_textos.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 using namespace correlacion;
 

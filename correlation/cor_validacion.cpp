@@ -4,7 +4,7 @@
 
 #include "correlation/cor_textos.h"
 #include "platform/textfile.h"
-#include "shell/comprobaciones.h"
+#include "common/comprobaciones.h"
 
 namespace correlacion {
 

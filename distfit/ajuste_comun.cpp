@@ -10,8 +10,8 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
-#include "shell/cajas_serie.h"
-#include "shell/common.h"
+#include "common/textos_serie.h"
+#include "common/common.h"
 
 namespace mirtale {
 

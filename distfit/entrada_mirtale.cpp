@@ -16,8 +16,9 @@
 #include "distfit/serie_anual.h"
 #include "platform/numtext.h"
 #include "platform/window_setup.h"
-#include "shell/cajas_serie.h"
-#include "shell/common.h"
+#include "common/cajas_serie.h"
+#include "common/ayuda.h"
+#include "common/common.h"
 
 namespace mirtale {
 

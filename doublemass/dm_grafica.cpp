@@ -1,6 +1,6 @@
 #include "doublemass/dm_grafica.h"
 
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace doblemasa {
 

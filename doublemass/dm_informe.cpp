@@ -10,7 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/textfile.h"
 #include "platform/window_setup.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 using namespace doblemasa;
 

@@ -19,9 +19,10 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "platform/window_setup.h"
-#include "shell/common.h"
-#include "shell/comprobaciones.h"
-#include "shell/menus_herramienta.h"
+#include "common/ayuda.h"
+#include "common/common.h"
+#include "common/comprobaciones.h"
+#include "common/menus_herramienta.h"
 
 using namespace doblemasa;
 

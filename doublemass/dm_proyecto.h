@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "shell/proyecto_lineas.h"
+#include "common/proyecto_lineas.h"
 #include "doublemass/dm_entradas.h"
 
 namespace doblemasa {

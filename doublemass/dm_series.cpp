@@ -3,7 +3,7 @@
 #include "doublemass/dm_textos.h"
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace doblemasa {
 

@@ -2,7 +2,7 @@
 
 #include "doublemass/dm_textos.h"
 #include "platform/textfile.h"
-#include "shell/comprobaciones.h"
+#include "common/comprobaciones.h"
 
 namespace doblemasa {
 

@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 const std::array<const char*, kCultivos + 1> coef_cultivo = {
     "",

@@ -8,7 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/program_folder.h"
 #include "shell/aperturas.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "shell/frmbrisalde.h"
 
 Aperturas& aperturas() {

@@ -1,7 +1,7 @@
 #include "typicalyears/ti_calculo.h"
 
 #include "platform/print_writer.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace tipo {
 namespace {

@@ -9,8 +9,9 @@
 
 #include "platform/textfile.h"
 #include "platform/window_setup.h"
-#include "shell/common.h"
-#include "shell/menus_herramienta.h"
+#include "common/ayuda.h"
+#include "common/common.h"
+#include "common/menus_herramienta.h"
 #include "typicalyears/ti_proceso.h"
 #include "typicalyears/ti_proyecto.h"
 #include "typicalyears/ti_series.h"

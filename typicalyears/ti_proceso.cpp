@@ -2,7 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "typicalyears/ti_calculo.h"
 #include "typicalyears/ti_series.h"
 #include "typicalyears/ti_textos.h"

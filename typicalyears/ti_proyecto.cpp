@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/common.h"
+#include "common/common.h"
 #include "typicalyears/ti_textos.h"
 
 namespace tipo {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "shell/proyecto_lineas.h"
+#include "common/proyecto_lineas.h"
 #include "typicalyears/ti_entradas.h"
 
 namespace tipo {

@@ -1,7 +1,7 @@
 #include "typicalyears/ti_series.h"
 
 #include "platform/item_reader.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "typicalyears/ti_textos.h"
 
 namespace tipo {

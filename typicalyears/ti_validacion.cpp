@@ -1,7 +1,7 @@
 #include "typicalyears/ti_validacion.h"
 
 #include "platform/textfile.h"
-#include "shell/comprobaciones.h"
+#include "common/comprobaciones.h"
 #include "typicalyears/ti_textos.h"
 
 namespace tipo {

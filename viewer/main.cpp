@@ -3,7 +3,7 @@
 
 #include "platform/qt_desktop.h"
 #include "platform/traducciones.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "viewer/visor.h"
 
 int main(int argc, char* argv[]) {

@@ -9,7 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/testing/captura.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "workbench/entrada.h"
 
 namespace {

@@ -9,7 +9,8 @@
 
 #include "platform/numtext.h"
 #include "platform/window_setup.h"
-#include "shell/common.h"
+#include "common/ayuda.h"
+#include "common/common.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/dibujo.h"
 #include "workbench/etp_ejecutores.h"

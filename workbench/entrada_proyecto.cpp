@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "platform/numtext.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_textos.h"

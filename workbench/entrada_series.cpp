@@ -5,11 +5,11 @@
 #include <QTabWidget>
 
 #include "platform/numtext.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_series.h"
 #include "workbench/etp_textos.h"
-#include "shell/cajas_serie.h"
+#include "common/cajas_serie.h"
 
 namespace etp {
 

@@ -16,7 +16,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "workbench/etp_textos.h"
 
 namespace etp {

@@ -4,7 +4,7 @@
 
 #include "engines/datos_etp.h"
 #include "platform/numtext.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "workbench/etp_textos.h"
 
 namespace etp {

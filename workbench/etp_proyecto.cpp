@@ -4,7 +4,7 @@
 
 #include "platform/numtext.h"
 #include "platform/profile.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace etp {
 

@@ -4,7 +4,7 @@
 
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace etp {
 

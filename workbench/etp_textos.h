@@ -6,7 +6,7 @@
 
 namespace etp::textos {
 
-// The series boxes' texts are shared: shell/cajas_serie.h.
+// The series boxes' texts are shared: common/textos_serie.h.
 
 // New, exit.
 inline constexpr const char* kNuevo = "Se perderan los valores introducidos no salvados,¿Desea continua?";

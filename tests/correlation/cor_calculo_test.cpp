@@ -10,7 +10,7 @@
 #include "correlation/cor_calculo.h"
 #include "correlation/cor_textos.h"
 #include "platform/cp1252.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace correlacion {
 namespace {

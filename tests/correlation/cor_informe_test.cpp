@@ -9,7 +9,7 @@
 #include "correlation/cor_inicio.h"
 #include "correlation/cor_textos.h"
 #include "platform/chart_view.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "correlation/cor_textos.h"
 #include "correlation/cor_vista.h"
 #include "platform/rejilla_vista.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace {
 

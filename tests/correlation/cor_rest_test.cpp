@@ -8,7 +8,7 @@
 #include "correlation/cor_inicio.h"
 #include "correlation/cor_rest.h"
 #include "correlation/cor_textos.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace {
 

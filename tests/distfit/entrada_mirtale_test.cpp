@@ -13,8 +13,8 @@
 #include "distfit/mirtale_textos.h"
 #include "mirtale_prueba.h"
 #include "platform/testing/scripted.h"
-#include "shell/cajas_serie.h"
-#include "shell/common.h"
+#include "common/cajas_serie.h"
+#include "common/common.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "doublemass/dm_textos.h"
 #include "platform/rejilla_vista.h"
 #include "dm_ventana_prueba.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 namespace {
 

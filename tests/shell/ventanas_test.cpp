@@ -16,7 +16,7 @@
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "shell/aperturas.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "shell/entrada_principal.h"
 #include "shell/frmbrisalde.h"
 #include "shell/frmprincipio.h"

@@ -2,7 +2,7 @@
 // decimal separators. golden/esperado.py works the expected files out from the layout rules
 // and the series files beside it; run it in golden/ to regenerate them on purpose.
 
-#include "shell/common.h"
+#include "common/common.h"
 #include "ti_ventana_prueba.h"
 #include "typicalyears/ti_principal.h"
 

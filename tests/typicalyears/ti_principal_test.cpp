@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/common.h"
+#include "common/common.h"
 #include "ti_ventana_prueba.h"
 #include "typicalyears/ti_abrir.h"
 #include "typicalyears/ti_principal.h"

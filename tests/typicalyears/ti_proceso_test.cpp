@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/testing/scripted.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "ti_prueba.h"
 #include "typicalyears/ti_proceso.h"
 #include "typicalyears/ti_textos.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "platform/rejilla_vista.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "ti_ventana_prueba.h"
 #include "typicalyears/ti_principal.h"
 #include "typicalyears/ti_textos.h"

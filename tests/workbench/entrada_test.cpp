@@ -21,7 +21,7 @@
 #include "workbench/entrada.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
-#include "shell/cajas_serie.h"
+#include "common/cajas_serie.h"
 
 namespace {
 

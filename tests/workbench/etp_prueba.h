@@ -12,7 +12,7 @@
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 #include "platform/testing/temp_dir.h"
 #include "workbench/etp_estado.h"
 #include "workbench/etp_proyecto.h"

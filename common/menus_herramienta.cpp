@@ -1,6 +1,6 @@
-#include "shell/menus_herramienta.h"
+#include "common/menus_herramienta.h"
 
-#include "shell/common.h"
+#include "common/common.h"
 
 bool elegir_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos, bool guardar) {
   dialogo.fileName.clear();

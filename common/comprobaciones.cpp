@@ -1,8 +1,8 @@
-#include "shell/comprobaciones.h"
+#include "common/comprobaciones.h"
 
 #include "platform/desktop.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/common.h"
 
 std::string texto_avisos(std::initializer_list<Aviso> avisos) {
   std::string texto;

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "platform/desktop.h"
-#include "shell/proyecto_lineas.h"
+#include "common/proyecto_lineas.h"
 
 // A tool's filters and the text of a file that is not its project.
 struct TextosMenus {

@@ -1,6 +1,6 @@
 // The help texts of the program's folder: Windows-1252 with CR LF, the same text as their
-// UTF-8 sources in shell/ayuda. After editing a source, regenerate data/ with
-// shell/ayuda/generar_ayuda.py.
+// UTF-8 sources in common/ayuda. After editing a source, regenerate data/ with
+// common/ayuda/generar_ayuda.py.
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
@@ -21,7 +21,7 @@ std::string conCrLf(const std::string& s) {
 
 TEST(FicherosDeAyuda, DataFilesMatchTheirSourcesInWindows1252WithCrLf) {
   for (const char* nombre : kAyudas) {
-    const auto fuente = platform::readFileBytes(std::string(BRISALDE_SOURCE_DIR "/shell/ayuda/") + nombre);
+    const auto fuente = platform::readFileBytes(std::string(BRISALDE_SOURCE_DIR "/common/ayuda/") + nombre);
     const auto datos = platform::readFileBytes(std::string(BRISALDE_SOURCE_DIR "/data/") + nombre);
     ASSERT_TRUE(fuente && datos) << nombre;
     EXPECT_EQ(*datos, platform::utf8ToCp1252(conCrLf(*fuente))) << nombre;

@@ -1,4 +1,4 @@
-#include "shell/cajas_serie.h"
+#include "common/cajas_serie.h"
 
 #include "platform/messages.h"
 #include "platform/numtext.h"

@@ -8,7 +8,8 @@
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "platform/textfile.h"
-#include "shell/common.h"
+#include "common/ayuda.h"
+#include "common/common.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {

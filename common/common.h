@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide state and the helpers every tool shares: the file checks, the path and
-// replace-all functions, the month names and the help topics. No toolkit behind this
-// header: the computations use it too.
+// replace-all functions, the month names and the viewer that shows reports. No toolkit
+// behind this header: the computations use it too.
 
 #include <array>
 #include <cstdint>
@@ -56,7 +56,3 @@ std::string programa_visor();
 // when it cannot be started the user is told. False then.
 bool abrir_en_visor(const std::string& ruta);
 std::string mensaje_visor();
-// Opens the help text of topic 1 to 5 in the viewer; another topic shows the last one
-// chosen, or nothing before any.
-void mostrar_ayuda(int tema);
-void ayuda_mirtale();

@@ -4,16 +4,9 @@
 
 #include <string>
 
-namespace cajas_serie {
+#include "common/textos_serie.h"
 
-inline constexpr const char* kPrimerNoNumerico = "El primer año debe ser un valor numérico";
-inline constexpr const char* kAñoIncorrecto = "El año no es correcto";
-inline constexpr const char* kAñosNoNumerico = "El número de años debe ser un valor numérico";
-inline constexpr const char* kAñosIncorrecto = "El número de años no es correcto";
-inline constexpr const char* kCambiarSerie =
-    "Al cambiar el primer año de la serie o el número de años, cambiara el valor de los años de "
-    "toda la serie, ¿Desea continuar?";
-inline constexpr const char* kTituloCambiarSerie = "Cambiar serie";
+namespace cajas_serie {
 
 // `texto` is the box's text, `anterior` its text when it took the focus and `otra_llena`
 // whether the other box holds text. An unchanged box passes; a changed one must be a number

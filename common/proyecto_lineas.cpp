@@ -1,4 +1,4 @@
-#include "shell/proyecto_lineas.h"
+#include "common/proyecto_lineas.h"
 
 #include "platform/cp1252.h"
 #include "platform/item_reader.h"
