@@ -1,4 +1,5 @@
 #include "common/common.h"
+#include "common/salidas.h"
 
 #include <algorithm>
 
@@ -41,11 +42,15 @@ void comprobar_lectura(const std::string& nombre) {
 
 void comprobar_escritura(const std::string& nombre) {
   error_fichero = 0;
-  // Creates the file, or empties it.
-  if (!platform::writeFileBytes(nombre, "")) {
+  // Proves the path writable without emptying an existing file; a file the check creates
+  // is removed again if the run stops before writing it.
+  bool creado = false;
+  if (!platform::probeWritable(nombre, &creado)) {
     error_fichero = -1;
     platform::messages().message(mensaje_escritura(nombre));
+    return;
   }
+  if (creado) anotar_creado_por_comprobacion(nombre);
 }
 
 std::string nombre_fichero(const std::string& ruta) {

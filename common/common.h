@@ -32,7 +32,9 @@ std::string mensaje_escritura(const std::string& nombre);
 // Opens the file for reading and closes it; on failure error_fichero := -1 and the user is
 // told. A folder, a pipe or a device fails the check.
 void comprobar_lectura(const std::string& nombre);
-// Opens the file for writing, creating or emptying it, and closes it; as above.
+// Opens the file for writing, creating it when missing but never emptying it, and closes
+// it; as above. Inside a run (EjecucionConSalidas) a file it created is removed again if
+// the run ends without writing it.
 void comprobar_escritura(const std::string& nombre);
 
 // The file-name part of a path (after its last "\" or "/"), and the folder part up to and

@@ -113,16 +113,17 @@ std::string getProfileString(std::string_view section, std::string_view key,
   return cut(defaultValue, limit);
 }
 
-bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& path) {
-  std::vector<Line> lines;
-  if (const auto bytes = readFileBytes(path)) lines = splitLines(cp1252ToUtf8(*bytes));
+namespace {
+
+// Applies one write to the lines of a file: the key rewritten in place, or added at the end
+// of its section, or a new section at the end of the file.
+void applyWrite(std::vector<Line>& lines, std::string_view section, std::string_view key,
+                std::string_view value) {
   const std::string entry = std::string(key) + "=" + std::string(value);
 
   // Find the section, and in it the key or the last non-blank line.
   size_t sectionLine = lines.size();
   size_t insertAfter = lines.size();
-  bool replaced = false;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view name, k, v;
     if (sectionName(lines[i].text, name)) {
@@ -134,24 +135,53 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
     } else if (sectionLine != lines.size()) {
       if (keyValue(lines[i].text, k, v) && equalNoCase(k, key)) {
         lines[i].text = entry;
-        replaced = true;
-        break;
+        return;
       }
       if (!trim(lines[i].text).empty()) insertAfter = i;
     }
   }
-  if (!replaced) {
-    if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
-    if (sectionLine == lines.size()) {
-      lines.push_back({"[" + std::string(section) + "]", "\r\n"});
-      lines.push_back({entry, "\r\n"});
-    } else {
-      lines.insert(lines.begin() + static_cast<long>(insertAfter) + 1, Line{entry, "\r\n"});
-    }
+  if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
+  if (sectionLine == lines.size()) {
+    lines.push_back({"[" + std::string(section) + "]", "\r\n"});
+    lines.push_back({entry, "\r\n"});
+  } else {
+    lines.insert(lines.begin() + static_cast<long>(insertAfter) + 1, Line{entry, "\r\n"});
   }
+}
+
+std::vector<Line> readLines(const std::string& path) {
+  if (const auto bytes = readFileBytes(path)) return splitLines(cp1252ToUtf8(*bytes));
+  return {};
+}
+
+bool writeLines(const std::string& path, const std::vector<Line>& lines) {
   std::string out;
   for (const Line& l : lines) out += l.text + l.ending;
   return writeFileAtomic(path, utf8ToCp1252(out));
 }
+
+}  // namespace
+
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path) {
+  std::vector<Line> lines = readLines(path);
+  applyWrite(lines, section, key, value);
+  return writeLines(path, lines);
+}
+
+struct ProfileEditor::Lines {
+  std::vector<Line> lines;
+};
+
+ProfileEditor::ProfileEditor(std::string path)
+    : path_(std::move(path)), lines_(std::make_unique<Lines>(Lines{readLines(path_)})) {}
+
+ProfileEditor::~ProfileEditor() = default;
+
+void ProfileEditor::write(std::string_view section, std::string_view key, std::string_view value) {
+  applyWrite(lines_->lines, section, key, value);
+}
+
+bool ProfileEditor::commit() { return writeLines(path_, lines_->lines); }
 
 }  // namespace platform

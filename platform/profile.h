@@ -8,6 +8,7 @@
 // rewritten atomically.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,25 @@ std::string getProfileString(std::string_view section, std::string_view key,
 // Writes a value; false when the file cannot be written.
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path);
+
+// Many writes, one file write: the file is read once, each write() follows the rules of
+// writeProfileString, and commit() replaces the file whole, atomically. A save interrupted
+// at any moment leaves the old file or the new one, never a mix of the two.
+class ProfileEditor {
+ public:
+  explicit ProfileEditor(std::string path);
+  ~ProfileEditor();
+  ProfileEditor(const ProfileEditor&) = delete;
+  ProfileEditor& operator=(const ProfileEditor&) = delete;
+
+  void write(std::string_view section, std::string_view key, std::string_view value);
+  // False when the file cannot be written; it is then left as it was.
+  bool commit();
+
+ private:
+  struct Lines;
+  std::string path_;
+  std::unique_ptr<Lines> lines_;
+};
 
 }  // namespace platform

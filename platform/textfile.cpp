@@ -1,13 +1,13 @@
 #include "textfile.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 
 namespace platform {
 namespace {
@@ -76,12 +76,7 @@ std::optional<std::string> readFileBytes(const std::string& path) {
   return bytes;
 }
 
-bool writeFileBytes(const std::string& path, std::string_view bytes) {
-  const int fd = openRegularForWrite(path, O_TRUNC);
-  if (fd < 0) return false;
-  const bool ok = writeAll(fd, bytes);
-  return (::close(fd) == 0) && ok;
-}
+bool writeFileBytes(const std::string& path, std::string_view bytes) { return writeFileAtomic(path, bytes); }
 
 bool appendFileBytes(const std::string& path, std::string_view bytes) {
   const int fd = openRegularForWrite(path, O_APPEND);
@@ -90,23 +85,113 @@ bool appendFileBytes(const std::string& path, std::string_view bytes) {
   return (::close(fd) == 0) && ok;
 }
 
+std::string writeTarget(const std::string& path) {
+  std::string p = path;
+  // A loop of links stops here; opening the result then fails as it should.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+    const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+    if (n < 0) return p;
+    link.resize(static_cast<size_t>(n));
+    if (!link.empty() && link[0] == '/') {
+      p = link;
+    } else {
+      const size_t slash = p.find_last_of('/');
+      p = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + link;
+    }
+  }
+  return p;
+}
+
+std::string tempPathFor(const std::string& target) {
+  const size_t slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  return folder + "." + name + ".brisalde-tmp";
+}
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t processUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+void syncFolder(const std::string& path) {
+  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+// Opens the temporary file of `target` locked, so that two writers of one file take turns;
+// a file left by a write that was killed is reused, then renamed away.
+int openTemp(const std::string& tmp, mode_t mode) {
+  for (int tries = 0; tries < 8; ++tries) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(tmp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      return fd;
+    // Another writer renamed it meanwhile: start again on a fresh one.
+    ::close(fd);
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+  const std::string target = writeTarget(path);
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  std::random_device rd;
-  const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rd());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+  const std::string tmp = tempPathFor(target);
+  const int fd = openTemp(tmp, 0600);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+  bool ok = ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes);
+  // The file keeps its permission bits and, where allowed, its owner; a new one gets the
+  // usual bits less the process's mask.
+  ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~processUmask())) == 0;
+  if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
+  ok = ok && ::fsync(fd) == 0;
+  if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(tmp.c_str());
+  ::close(fd);
+  if (ok) syncFolder(target);
   return ok;
 }
 
+std::optional<FileId> fileId(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
+  const auto ia = fileId(a);
+  return ia && ia == fileId(b);
+}
+
+bool probeWritable(const std::string& path, bool* created) {
+  if (created) *created = false;
+  const bool existed = fileId(path).has_value();
+  // No O_TRUNC: the check proves the path writable without emptying the file.
+  const int fd = openRegularForWrite(path, 0);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (created) *created = !existed;
+  return true;
 }
 
 }  // namespace platform

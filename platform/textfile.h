@@ -16,18 +16,40 @@ bool canReadFile(const std::string& path);
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 
-// Creates or replaces the file with `bytes`. False when the path cannot be written (its
-// folder missing, a folder, a device...); an existing non-regular file is never opened.
+// Creates or replaces the file with `bytes`, whole and atomically (see writeFileAtomic).
+// False when the path cannot be written (its folder missing, a folder, a device...); an
+// existing non-regular file is never opened.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 // Appends to a regular file (created when missing).
 bool appendFileBytes(const std::string& path, std::string_view bytes);
 
-// Writes a temporary file beside `path` and renames it over `path`, so a crash or a full
-// disk leaves either the old file or the new one, never half of one.
+// Writes a temporary file beside the file and renames it over it, so that a crash or a
+// full disk leaves either the old file or the new one, never half of one. A symbolic link
+// is followed and its target written; an existing file keeps its permission bits; the
+// folder is synced after the rename. The temporary file has a fixed name per file
+// (tempPathFor), so one left by a killed write is taken over by the next write of it.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
-// True when both paths name the same existing file (after links and "..").
+// The file a write of `path` lands on: the final target of its symbolic links, or `path`.
+std::string writeTarget(const std::string& path);
+// The temporary file that writeFileAtomic uses for `target`.
+std::string tempPathFor(const std::string& target);
+
+// Device and inode of an existing file, links followed, from one stat.
+struct FileId {
+  unsigned long long device;
+  unsigned long long inode;
+  bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> fileId(const std::string& path);
+
+// True when both paths name the same existing file (links, "..", hard links, letter case
+// on a case-insensitive mount): the same device and inode.
 bool sameFile(const std::string& a, const std::string& b);
+
+// Proves that `path` can be written without emptying it: opens it for writing, creating it
+// when missing, and closes it. `created` tells whether the probe created the file.
+bool probeWritable(const std::string& path, bool* created = nullptr);
 
 }  // namespace platform

@@ -79,7 +79,7 @@ TEST(ComprobarLectura, SetsTheFlagAfterEveryCallAndShowsTheMessage) {
   EXPECT_EQ(platform::readFileBytes(fichero), "1960 512.4\r\n");  // nothing read or changed
 }
 
-TEST(ComprobarEscritura, CreatesOrEmptiesAndFailsOnAnythingButAFile) {
+TEST(ComprobarEscritura, CreatesButNeverEmptiesAndFailsOnAnythingButAFile) {
   TempDir tmp;
   const std::string existente = tmp.file("informe.txt");
   ASSERT_TRUE(platform::writeFileBytes(existente, "contenido anterior\r\n"));
@@ -112,7 +112,8 @@ TEST(ComprobarEscritura, CreatesOrEmptiesAndFailsOnAnythingButAFile) {
     if (c.flag) esperados.push_back(platform::messageEvent(escritura(c.nombre)));
     EXPECT_EQ(boxes.events, esperados) << c.nombre;
   }
-  EXPECT_EQ(platform::readFileBytes(existente), "");
+  // The check proves the path writable without emptying what is there.
+  EXPECT_EQ(platform::readFileBytes(existente), "contenido anterior\r\n");
   EXPECT_EQ(platform::readFileBytes(nuevo), "");
   EXPECT_TRUE(std::filesystem::is_directory(carpeta));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));

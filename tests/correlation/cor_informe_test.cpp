@@ -147,14 +147,15 @@ TEST_F(Informe, AFailedRunKeepsTheLastValidState) {
   inicio.grafica()->close();
   borrar_cerradas();
   const correlacion::EstadoCorrelacion antes = correlacion::estado();
+  const std::string informe_anterior = leer(buena.resultados);
   desktop.events.clear();
 
-  // Stations from different first years: the message, an empty report, no chart.
+  // Stations from different first years: the message, the last report kept, no chart.
   correlacion::EntradasCorrelacion e = buena;
   e.series[3] = escribir(dir, "otra.txt", anual(1949, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(ejecutar(e), nullptr);
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::kAñosDistintos, cor_textos::kTituloErrorDatos)});
-  EXPECT_EQ(leer(e.resultados), "");
+  EXPECT_EQ(leer(e.resultados), informe_anterior);
 
   // A pair without a line: its message, no chart.
   desktop.events.clear();

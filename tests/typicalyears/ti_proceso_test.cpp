@@ -62,15 +62,15 @@ TEST_F(Proceso, FileChecksStopAtTheFirstFailure) {
   EXPECT_EQ(cajas.events, std::vector<platform::Event>{messageEvent(mensaje_escritura(e.balance))});
 }
 
-TEST_F(Proceso, AValidationFailureLeavesTheOutputsEmptied) {
+TEST_F(Proceso, AValidationFailureLeavesTheOutputsAsTheyWere) {
   EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
   escribir(dir, "informe.txt", "viejo");
   escribir(dir, "balance.txt", "viejo");
   e.filas[0].superior = "300";
   EXPECT_FALSE(procesar_datos(e, ','));
   EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{std::string(ti_textos::kLimitesErroneos) + "\r\n"});
-  EXPECT_EQ(leer(e.resultados), "");
-  EXPECT_EQ(leer(e.balance), "");
+  EXPECT_EQ(leer(e.resultados), "viejo");
+  EXPECT_EQ(leer(e.balance), "viejo");
 }
 
 TEST_F(Proceso, AnOutputThatIsAnInputIsRefusedBeforeAnyFileIsEmptied) {
@@ -109,7 +109,7 @@ TEST_F(Proceso, AShortSeriesStopsTheRunBeforeAnythingIsWritten) {
   EXPECT_FALSE(procesar_datos(e, ','));
   EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[0].series +
                                                             " no contiene 4 años completos."});
-  EXPECT_EQ(leer(e.resultados), "");
+  EXPECT_EQ(leer(e.resultados), "viejo");
   EXPECT_EQ(leer(e.balance), "");
 }
 

@@ -1,0 +1,112 @@
+#include "common/salidas.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "common/common.h"
+#include "platform/desktop.h"
+#include "platform/program_folder.h"
+#include "platform/textfile.h"
+
+namespace {
+
+bool igual_sin_mayusculas(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto baja = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (baja(a[i]) != baja(b[i])) return false;
+  }
+  return true;
+}
+
+// The folder part of a path, for a stat ("." for a bare name).
+std::string carpeta_de(const std::string& ruta) {
+  const std::string c = carpeta_fichero(ruta);
+  return c.empty() ? "." : c;
+}
+
+struct Creado {
+  std::string ruta;
+  platform::FileId id;
+};
+std::vector<Creado> creados;
+bool en_curso = false;
+
+}  // namespace
+
+const std::vector<std::string>& ficheros_solo_lectura() {
+  static const std::vector<std::string> nombres = {
+      "CORRETPT.DAT", "corretpc.dat", "Gum.txt", "log.txt", "good.txt",     "DM.txt",
+      "TIPO.txt",     "CR.txt",       "FD.txt",  "ETP.txt", "brisalde", "brisalde-visor"};
+  return nombres;
+}
+
+Choque choque_de_salida(const std::string& salida, std::span<const std::string> entradas) {
+  if (salida.empty()) return Choque::ninguno;
+  const auto id = platform::fileId(salida);
+  if (id) {
+    for (const std::string& e : entradas)
+      if (!e.empty() && platform::fileId(e) == id) return Choque::entrada;
+  }
+  const bool en_carpeta = platform::sameFile(carpeta_de(salida), platform::programFolder());
+  for (const std::string& nombre : ficheros_solo_lectura()) {
+    if (en_carpeta && igual_sin_mayusculas(nombre_fichero(salida), nombre)) return Choque::programa;
+    if (id && platform::fileId(platform::programFile(nombre)) == id) return Choque::programa;
+  }
+  return Choque::ninguno;
+}
+
+Choque choque_de_salida(const std::string& salida, std::initializer_list<std::string> entradas) {
+  return choque_de_salida(salida, std::span<const std::string>(entradas.begin(), entradas.size()));
+}
+
+std::string mensaje_choque(const std::string& salida, Choque choque) {
+  switch (choque) {
+    case Choque::entrada:
+      return "No se puede escribir en " + salida + " porque es uno de los ficheros de datos.";
+    case Choque::programa:
+      return "No se puede utilizar " + salida + " porque es un fichero del programa.";
+    case Choque::ninguno:
+      break;
+  }
+  return {};
+}
+
+bool comprobar_salida(const std::string& salida, std::span<const std::string> entradas) {
+  const Choque c = choque_de_salida(salida, entradas);
+  if (c == Choque::ninguno) return true;
+  platform::messages().message(mensaje_choque(salida, c));
+  return false;
+}
+
+bool comprobar_salida(const std::string& salida, std::initializer_list<std::string> entradas) {
+  return comprobar_salida(salida, std::span<const std::string>(entradas.begin(), entradas.size()));
+}
+
+EjecucionConSalidas::EjecucionConSalidas() {
+  descartar_creados_por_comprobacion();
+  en_curso = true;
+}
+
+EjecucionConSalidas::~EjecucionConSalidas() {
+  en_curso = false;
+  descartar_creados_por_comprobacion();
+}
+
+void anotar_creado_por_comprobacion(const std::string& ruta) {
+  if (!en_curso) return;
+  if (const auto id = platform::fileId(ruta)) creados.push_back({ruta, *id});
+}
+
+void descartar_creados_por_comprobacion() {
+  for (const Creado& c : creados) {
+    struct stat st {};
+    // A file the run wrote was replaced whole (another inode): it stays.
+    if (::stat(c.ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+        platform::fileId(c.ruta) == std::optional<platform::FileId>(c.id))
+      ::unlink(c.ruta.c_str());
+  }
+  creados.clear();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The one rule before a run writes a file: it never writes over a file that the same run
+// reads, nor over a file of the program's folder that the program only reads (coefficient
+// tables, help texts, the programs themselves). Files are compared by device and inode, so
+// links, ".." and another letter case on a case-insensitive disk are caught; a name of
+// the program's folder that answers to one of those files in another letter case is
+// refused too, since it would stand beside it as a second file of the same name.
+//
+// And what a run leaves when it stops early: the write checks (comprobar_escritura) never
+// empty a file; a file that a check of the run created is removed again when the run ends
+// without having written it.
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+// The files of the program's folder that the program reads and never writes.
+const std::vector<std::string>& ficheros_solo_lectura();
+
+enum class Choque { ninguno, entrada, programa };
+
+// Why `salida` may not be written by a run that reads `entradas` (empty entries ignored).
+Choque choque_de_salida(const std::string& salida, std::span<const std::string> entradas);
+Choque choque_de_salida(const std::string& salida, std::initializer_list<std::string> entradas);
+
+// The message that names the file: "No se puede escribir en <salida> porque es uno de los
+// ficheros de datos." or "No se puede utilizar <salida> porque es un fichero del programa."
+std::string mensaje_choque(const std::string& salida, Choque choque);
+
+// The rule with its message: false, after telling the user, when `salida` may not be written.
+bool comprobar_salida(const std::string& salida, std::span<const std::string> entradas);
+bool comprobar_salida(const std::string& salida, std::initializer_list<std::string> entradas);
+
+// A run in progress: the files that its write checks create are removed again when it ends,
+// unless the run replaced them with what it wrote. One at a time.
+class EjecucionConSalidas {
+ public:
+  EjecucionConSalidas();
+  ~EjecucionConSalidas();
+  EjecucionConSalidas(const EjecucionConSalidas&) = delete;
+  EjecucionConSalidas& operator=(const EjecucionConSalidas&) = delete;
+};
+
+// Called by comprobar_escritura when its check created `ruta`.
+void anotar_creado_por_comprobacion(const std::string& ruta);
+// Removes each file created by a check that is still the empty file the check left.
+void descartar_creados_por_comprobacion();
