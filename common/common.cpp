@@ -2,6 +2,7 @@
 #include "common/salidas.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/desktop.h"
 #include "platform/numtext.h"
@@ -92,7 +93,11 @@ std::string programa_visor() { return platform::programFolder() + "brisalde-viso
 std::string mensaje_visor() { return "No se puede iniciar el visor de textos " + programa_visor(); }
 
 bool abrir_en_visor(const std::string& ruta) {
-  if (platform::desktop().startProgram(programa_visor(), {ruta})) return true;
+  // Always an absolute path: a name such as "-reverse" would be taken for an option.
+  std::error_code ec;
+  std::string absoluta = std::filesystem::absolute(ruta, ec).lexically_normal().string();
+  if (ec || absoluta.empty()) absoluta = ruta;
+  if (platform::desktop().startProgram(programa_visor(), {absoluta})) return true;
   platform::desktop().message(mensaje_visor());
   return false;
 }

@@ -54,7 +54,8 @@ void llenar_meses_y_separador();
 
 // The viewer that stands in for Notepad, beside the executable.
 std::string programa_visor();
-// Starts the viewer on a text file without waiting (an argument list, never a shell);
+// Starts the viewer on a text file, by its absolute path, without waiting (an argument
+// list, never a shell);
 // when it cannot be started the user is told. False then.
 bool abrir_en_visor(const std::string& ruta);
 std::string mensaje_visor();

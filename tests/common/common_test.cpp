@@ -239,4 +239,17 @@ TEST_F(Ayuda, APathWithBlanksAndShellCharactersIsOneArgument) {
   EXPECT_EQ(desktop.events, esperados);
 }
 
+// A relative path, even one that reads like an option, reaches the viewer as an absolute one.
+TEST_F(Ayuda, TheViewerGetsAnAbsolutePath) {
+  const std::string actual = std::filesystem::current_path().string();
+  for (const std::string& ruta : {std::string("-reverse"), std::string("informes/../-style=x.txt")}) {
+    desktop.events.clear();
+    EXPECT_TRUE(abrir_en_visor(ruta));
+    const std::string absoluta = (std::filesystem::current_path() / ruta).lexically_normal().string();
+    EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Start, visor() + "|" + absoluta, ""}})) << ruta;
+    EXPECT_EQ(absoluta.front(), '/');
+  }
+  EXPECT_EQ(std::filesystem::current_path().string(), actual);
+}
+
 }  // namespace

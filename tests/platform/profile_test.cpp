@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/profile.h"
 #include "platform/textfile.h"
 #include "platform/testing/temp_dir.h"
@@ -90,6 +94,35 @@ TEST(Profile, CreatesAFileAndTerminatesAnOpenLastLine) {
   ASSERT_TRUE(writeProfileString("S", "L", "w", f));
   EXPECT_EQ(readFileBytes(f), "[S]\nK=v\r\nL=w\r\n");
   EXPECT_FALSE(writeProfileString("S", "K", "v", dir.file("no/dir.in")));
+}
+
+// Many keys committed at once give the file that the same writes one by one give.
+TEST(Profile, AnEditorCommitsOnceWhatSingleWritesWouldWrite) {
+  TempDir dir;
+  const std::string inicial = "; cabecera\r\n[Tipo]\r\ntipo=VIEJO\r\n\r\n[Datos]\r\nA=1\r\nb=0";
+  const std::vector<std::array<std::string, 3>> escrituras = {
+      {"TIPO", "Tipo", "THORWAIT"}, {"Datos", "B", "2"},   {"Datos", "a", "uno, dos"},
+      {"Años", "Año1", "1950"},     {"años", "Año2", "1951"}, {"Tipo", "Nuevo", "sí"},
+      {"Datos", "B", "3"},
+  };
+  const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
+  ASSERT_TRUE(writeFileBytes(uno, inicial));
+  ASSERT_TRUE(writeFileBytes(lote, inicial));
+  for (const auto& [s, k, v] : escrituras) ASSERT_TRUE(writeProfileString(s, k, v, uno));
+  ProfileEditor editor(lote);
+  for (const auto& [s, k, v] : escrituras) editor.write(s, k, v);
+  EXPECT_EQ(readFileBytes(lote), inicial);  // nothing written before the commit
+  ASSERT_TRUE(editor.commit());
+  EXPECT_EQ(readFileBytes(lote), readFileBytes(uno));
+
+  // A new file, and a file that cannot be written.
+  ProfileEditor nuevo(dir.file("nuevo.in"));
+  nuevo.write("S", "K", "v");
+  ASSERT_TRUE(nuevo.commit());
+  EXPECT_EQ(readFileBytes(dir.file("nuevo.in")), "[S]\r\nK=v\r\n");
+  ProfileEditor imposible(dir.file("no/hay.in"));
+  imposible.write("S", "K", "v");
+  EXPECT_FALSE(imposible.commit());
 }
 
 TEST(Profile, LongValuesSurviveWhenTheBufferAllows) {

@@ -1,0 +1,104 @@
+// What a run may not write over, and what a run that stops early leaves behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/common.h"
+#include "common/salidas.h"
+#include "platform/program_folder.h"
+#include "platform/testing/scripted.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/textfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Salidas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(programa.file("bin"));
+    anterior = platform::programFolder();
+    platform::setProgramFolder(programa.file("bin") + "/");
+    ASSERT_TRUE(platform::writeFileBytes(programa.file("bin/Gum.txt"), "tabla"));
+    ASSERT_TRUE(platform::writeFileBytes(serie, "1950,100\r\n"));
+  }
+  void TearDown() override { platform::setProgramFolder(anterior); }
+
+  platform::TempDir programa, datos;
+  std::string anterior;
+  const std::string serie = datos.file("serie.txt");
+};
+
+TEST_F(Salidas, CadaFormaDeNombrarUnaEntradaOUnFicheroDelPrograma) {
+  fs::create_directories(datos.file("sub"));
+  fs::create_symlink(serie, datos.file("enlace.txt"));
+  ASSERT_EQ(::link(serie.c_str(), datos.file("duro.txt").c_str()), 0);
+  fs::create_symlink(programa.file("bin/Gum.txt"), datos.file("tabla.txt"));
+  struct Caso {
+    std::string salida;
+    Choque esperado;
+  };
+  const Caso casos[] = {
+      {serie, Choque::entrada},
+      {datos.file("enlace.txt"), Choque::entrada},
+      {datos.file("duro.txt"), Choque::entrada},
+      {datos.file("sub/../serie.txt"), Choque::entrada},
+      {programa.file("bin/Gum.txt"), Choque::programa},
+      {datos.file("tabla.txt"), Choque::programa},
+      // Another letter case in the program's folder would stand beside the table.
+      {programa.file("bin/GUM.TXT"), Choque::programa},
+      {programa.file("bin/corretpt.dat"), Choque::programa},
+      {programa.file("bin/etp.TXT"), Choque::programa},
+      {programa.file("bin/../bin/brisalde-visor"), Choque::programa},
+      // What a run may write.
+      {datos.file("informe.txt"), Choque::ninguno},
+      {datos.file("GUM.TXT"), Choque::ninguno},
+      {programa.file("bin/PROTOC.BAL"), Choque::ninguno},
+      {"", Choque::ninguno},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(choque_de_salida(c.salida, {std::string(), serie}), c.esperado) << c.salida;
+
+  platform::ScriptedMessages cajas;
+  EXPECT_FALSE(comprobar_salida(datos.file("enlace.txt"), {serie}));
+  EXPECT_FALSE(comprobar_salida(programa.file("bin/GUM.TXT"), {serie}));
+  EXPECT_TRUE(comprobar_salida(datos.file("informe.txt"), {serie}));
+  EXPECT_EQ(cajas.messageTexts(),
+            (std::vector<std::string>{
+                "No se puede escribir en " + datos.file("enlace.txt") + " porque es uno de los ficheros de datos.",
+                "No se puede utilizar " + programa.file("bin/GUM.TXT") + " porque es un fichero del programa."}));
+  EXPECT_EQ(platform::readFileBytes(serie), "1950,100\r\n");
+  EXPECT_EQ(platform::readFileBytes(programa.file("bin/Gum.txt")), "tabla");
+}
+
+// A run that stops after its write checks leaves no file that a check created, keeps what
+// was there, and keeps what it wrote.
+TEST_F(Salidas, UnaEjecucionQueSeDetieneNoDejaFicherosNuevos) {
+  platform::ScriptedMessages cajas;
+  const std::string existente = datos.file("anterior.txt"), nuevo = datos.file("nuevo.txt"),
+                    escrito = datos.file("escrito.txt");
+  ASSERT_TRUE(platform::writeFileBytes(existente, "informe anterior"));
+  {
+    EjecucionConSalidas ejecucion;
+    for (const std::string& f : {existente, nuevo, escrito}) {
+      comprobar_escritura(f);
+      EXPECT_EQ(error_fichero, 0) << f;
+    }
+    EXPECT_TRUE(fs::exists(nuevo));
+    ASSERT_TRUE(platform::writeFileBytes(escrito, ""));  // written, even if empty
+  }
+  EXPECT_EQ(platform::readFileBytes(existente), "informe anterior");
+  EXPECT_FALSE(fs::exists(nuevo));
+  EXPECT_EQ(platform::readFileBytes(escrito), "");
+  EXPECT_TRUE(cajas.messageTexts().empty());
+
+  // Outside a run a check's file stays, as the check's callers expect.
+  comprobar_escritura(nuevo);
+  { EjecucionConSalidas otra; }
+  EXPECT_TRUE(fs::exists(nuevo));
+}
+
+}  // namespace
