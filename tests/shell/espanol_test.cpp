@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -68,6 +71,12 @@ TEST_F(Espanol, ElDialogoDeAbrirDeUnaHerramientaHablaEspanol) {
   EXPECT_EQ(etiqueta(*d, "fileNameLabel"), "&Nombre de fichero:");
   EXPECT_EQ(etiqueta(*d, "fileTypeLabel"), "Ficheros de tipo:");
   EXPECT_EQ(botones(*d), (std::vector<std::string>{"&Abrir", "Cancelar"}));
+}
+
+// The type column of the dialog's file list.
+TEST_F(Espanol, LosTiposDeFicheroDelDialogoHablanEspanol) {
+  QAbstractFileIconProvider tipos;
+  EXPECT_EQ(tipos.type(QFileInfo(QDir::tempPath())).toStdString(), "Carpeta");
 }
 
 TEST_F(Espanol, ElDialogoDeGuardarHablaEspanol) {
