@@ -1,5 +1,7 @@
 #include "distfit/entrada_mirtale.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -28,6 +30,14 @@ constexpr int kFilasRejilla = 450;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The leading number of a value typed in the grid, its decimal separator being the user's
+// or a point: "44,5" is 44.5 under a decimal-comma locale, never 44.
+double valor_tecleado(std::string texto) {
+  const char propio = platform::decimalSeparator();
+  if (propio != '.') std::replace(texto.begin(), texto.end(), propio, '.');
+  return platform::leadingNumber(texto);
+}
 
 QLineEdit* caja(QWidget* padre, const char* nombre, const char* ayuda, int longitud = 0) {
   auto* e = new QLineEdit(padre);
@@ -370,9 +380,9 @@ bool entrada_mirtale::DBGrid1_escribir_fila(const FilaRejilla& fila, const std::
     const double año = platform::leadingNumber(*fila.celdas[0]);
     if (año < 1800 || año > 2100) escrita = false;
   }
-  // The value is read with a decimal point; an unedited value cell leaves the value as it is.
+  // An unedited value cell leaves the value as it is.
   if (fila.celdas.size() > 1 && fila.celdas[1])
-    estado_.datos[static_cast<size_t>(indice)].valor = platform::localeForm(platform::leadingNumber(*fila.celdas[1]));
+    estado_.datos[static_cast<size_t>(indice)].valor = platform::localeForm(valor_tecleado(*fila.celdas[1]));
   return escrita;
 }
 

@@ -198,8 +198,11 @@ TEST_F(Ventana, FilaEditadaEnLaRejilla) {
       {',', "1799", "12.5", false, "12,5"},  // the value is stored all the same
       {'.', "2101", std::nullopt, false, "7"},
       {'.', "1990", std::nullopt, true, "7"},  // a year alone leaves the value
-      {',', std::nullopt, "12,5", true, "12"},
+      {',', std::nullopt, "12,5", true, "12,5"},  // the user's separator, never cut to 12
+      {',', std::nullopt, "44,5", true, "44,5"},
+      {',', std::nullopt, "1,5abc", true, "1,5"},
       {'.', std::nullopt, "12.5", true, "12.5"},
+      {'.', std::nullopt, "44,5", true, "44"},  // a comma is no decimal separator here
       {'.', std::nullopt, "", true, "0"},
       {'.', "1800", "3abc", true, "3"},
   };
@@ -216,6 +219,9 @@ TEST_F(Ventana, FilaEditadaEnLaRejilla) {
   rejilla()->editar_celda(4, 1, "8.25");
   EXPECT_EQ(estado.datos[4].valor, "8,25");
   EXPECT_EQ(rejilla()->item(4, 1)->text(), "8,25");
+  rejilla()->editar_celda(4, 1, "44,5");
+  EXPECT_EQ(estado.datos[4].valor, "44,5");
+  EXPECT_EQ(platform::strictLocaleNumber(estado.datos[4].valor), 44.5);
   rejilla()->editar_celda(4, 0, "1500");
   EXPECT_EQ(rejilla()->item(4, 0)->text(), "1994");
   EXPECT_TRUE(desktop.events.empty());
