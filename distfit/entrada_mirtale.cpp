@@ -21,6 +21,7 @@
 #include "common/cajas_serie.h"
 #include "common/ayuda.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 namespace mirtale {
 
@@ -214,6 +215,7 @@ EntradaAjuste entrada_mirtale::entrada_ajuste() const {
   e.añoss = s(añoss);
   e.salida = s(salida);
   e.Text1 = s(Text1);
+  e.proyecto = s(entrada);
   for (size_t i = 0; i < 7; ++i) e.periodo[i] = s(periodo[i]);
   return e;
 }
@@ -344,6 +346,7 @@ void entrada_mirtale::Command3_Click() {
       break;
   }
   poner_serie(serie, estado_.datos);
+  estado_.fichero_serie = ruta;
   Text1->setText(q(nombre_fichero(ruta)));
   primer->setText(QString::number(serie.primer));
   años->setText(QString::number(serie.pares.size()));
@@ -418,6 +421,8 @@ void entrada_mirtale::logaritmico_Click() { ajustar(&ajuste_lognormal, "LOG", fa
 void entrada_mirtale::nuevo_Click() {
   if (!platform::desktop().ask(textos::kNuevo, textos::kTituloNuevo)) return;
   vaciar_datos(estado_.datos);
+  estado_.fichero_serie.clear();
+  estado_.fichero_proyecto.clear();
   DBGrid1->refrescar();
   for (QLineEdit* e : {Text1, titulo, entrada, salida, primer, años, añoss, primers}) e->clear();
   for (QLineEdit* p : periodo) p->clear();
@@ -461,6 +466,8 @@ void entrada_mirtale::guardarcomo_Click() {
   CommonDialog1.filter = "*.*";
   if (!elegido || CommonDialog1.fileName.empty()) return;
   const std::string ruta = CommonDialog1.fileName;
+  // Never over the series the table was loaded from, nor over a file of the program.
+  if (!comprobar_salida(ruta, {estado_.fichero_serie})) return;
   entrada->setText(q(ruta));
   if (!guardar_proyecto(ruta, cajas_proyecto(), estado_.datos)) platform::desktop().message(mensaje_escritura(ruta));
 }
@@ -487,6 +494,7 @@ void entrada_mirtale::abrir_Click() {
   Text1->setText(q(c.Text1));
   for (size_t i = 0; i < 7; ++i) periodo[i]->setText(q(c.periodo[i]));
   Check1->setChecked(true);
+  estado_.fichero_proyecto = ruta;
   DBGrid1->refrescar();
 }
 
