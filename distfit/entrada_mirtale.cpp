@@ -335,12 +335,16 @@ void entrada_mirtale::Command3_Click() {
   if (!CommonDialog1.showOpen()) return;
   const std::string ruta = CommonDialog1.fileName;
   SerieAnual serie;
-  switch (leer_serie_anual(ruta, serie)) {
+  int año_esperado = 0;
+  switch (leer_serie_anual(ruta, serie, &año_esperado)) {
     case LecturaSerie::NoLegible:
       platform::desktop().message(mensaje_lectura(ruta));
       return;
     case LecturaSerie::NoValida:
       platform::desktop().message(textos::serie_no_valida(nombre_fichero(ruta)));
+      return;
+    case LecturaSerie::FaltaAño:
+      platform::desktop().message(textos::falta_año(ruta, año_esperado));
       return;
     case LecturaSerie::Correcta:
       break;

@@ -62,6 +62,11 @@ inline constexpr const char* kPeriodoNoNumerico =
 inline std::string serie_no_valida(const std::string& nombre) {
   return "El fichero " + nombre + " no contiene una serie anual válida";
 }
+// A record whose year is not the one after the previous record's: a gap, a repeat or a
+// year out of order.
+inline std::string falta_año(const std::string& fichero, int año) {
+  return "El fichero " + fichero + " no contiene el año " + std::to_string(año) + ".";
+}
 
 // Chart.
 inline constexpr const char* kSinTitulo = "NO HAY TITULO DEFINIDO EN EL PROYECTO";

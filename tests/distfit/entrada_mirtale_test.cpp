@@ -265,6 +265,44 @@ TEST_F(Ventana, CargarSerie) {
   EXPECT_EQ(texto("Text1"), "norte.txt");
 }
 
+// The years after the first are taken by position: a gap, a repeat or a year out of order
+// stops the load, names the year that is missing, and the table and boxes stay as they were.
+TEST_F(Ventana, UnaSerieConAñosQueNoSiguenNoSeCarga) {
+  struct Caso {
+    const char* nombre;
+    const char* contenido;
+    int esperado;
+  };
+  const Caso casos[] = {
+      {"hueco", "1950,612.4\r\n1951,580\r\n1953,701.2\r\n", 1952},
+      {"repetido", "1950,612.4\r\n1951,580\r\n1951,590\r\n1952,701.2\r\n", 1952},
+      {"desordenado", "1950,612.4\r\n1952,701.2\r\n1951,580\r\n", 1951},
+      {"primer año repetido", "1950,612.4\r\n1950,580\r\n", 1951},
+      {"año con decimales", "1950,612.4\r\n1951.5,580\r\n", 1951},
+  };
+  const std::string buena = carpeta.file("buena.txt");
+  platform::writeFileBytes(buena, "1990,1\r\n1991,2\r\n");
+  desktop.chooseFile(buena);
+  ventana->Command3_Click();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = carpeta.file(std::string(c.nombre) + ".txt");
+    platform::writeFileBytes(ruta, c.contenido);
+    const auto antes = estado.datos;
+    desktop.events.clear();
+    desktop.chooseFile(ruta);
+    ventana->Command3_Click();
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{textos::falta_año(ruta, c.esperado)});
+    EXPECT_EQ(estado.datos, antes);
+    EXPECT_EQ(estado.fichero_serie, buena);
+    EXPECT_EQ(texto("Text1"), "buena.txt");
+    EXPECT_EQ(texto("primer"), "1990");
+    EXPECT_EQ(texto("años"), "2");
+    EXPECT_EQ(rejilla()->item(1, 1)->text(), "2");
+  }
+  EXPECT_EQ(textos::falta_año("/d/norte.txt", 1952), "El fichero /d/norte.txt no contiene el año 1952.");
+}
+
 TEST_F(Ventana, RutaDelInformeCanceladaNoCambia) {
   poner("salida", "/datos/informe.txt");
   desktop.cancelFile();
