@@ -12,6 +12,7 @@
 #include "platform/textfile.h"
 #include "common/textos_serie.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 namespace mirtale {
 
@@ -38,7 +39,8 @@ std::optional<std::vector<double>> leer_tabla(const std::string& fichero,
   return valores;
 }
 
-std::optional<std::string> ruta_salida(const std::string& salida, const std::string& fichero_tabla) {
+std::optional<std::string> ruta_salida(const EntradaAjuste& entrada, const EstadoMirtale& estado) {
+  const std::string& salida = entrada.salida;
   if (salida.empty() || salida.back() == '/') {
     platform::messages().message(textos::kPathSalida);
     return std::nullopt;
@@ -52,11 +54,8 @@ std::optional<std::string> ruta_salida(const std::string& salida, const std::str
     platform::messages().message(textos::kPathSalida);
     return std::nullopt;
   }
-  // The report never overwrites the table the fit reads.
-  if (platform::sameFile(ruta.string(), platform::programFile(fichero_tabla))) {
-    platform::messages().message(textos::salida_es_tabla(fichero_tabla));
+  if (!comprobar_salida(ruta.string(), {estado.fichero_serie, estado.fichero_proyecto, entrada.proyecto}))
     return std::nullopt;
-  }
   return ruta.string();
 }
 

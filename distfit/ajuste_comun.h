@@ -18,8 +18,10 @@ std::optional<std::vector<double>> leer_tabla(const std::string& fichero,
                                               const std::string& nombre_mensaje, size_t count);
 
 // The report path, made absolute from the program's folder. Refused when it is empty, names
-// a folder, lies in a folder that does not exist, or is the table file itself.
-std::optional<std::string> ruta_salida(const std::string& salida, const std::string& fichero_tabla);
+// a folder or lies in a folder that does not exist; then, by the rule of common/salidas.h,
+// when it is one of the files the fit reads (the series and project files of the state, the
+// window's project file) or one of the program's own files (the table files among them).
+std::optional<std::string> ruta_salida(const EntradaAjuste& entrada, const EstadoMirtale& estado);
 
 // The years to fit: n values in series order from the row of `primers`.
 struct Seleccion {

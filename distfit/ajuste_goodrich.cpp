@@ -37,7 +37,7 @@ bool ajuste_goodrich(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   if (!tabla) return false;
   std::array<double, 101> gammas{};
   for (size_t k = 1; k <= kGammas; ++k) gammas[k] = (*tabla)[kAsimetrias + k - 1];
-  const auto ruta = ruta_salida(entrada.salida, textos::kFicheroGoodrich);
+  const auto ruta = ruta_salida(entrada, estado);
   if (!ruta) return false;
   const auto sel = seleccionar(entrada, estado.datos);
   if (!sel) return false;

@@ -18,7 +18,7 @@ bool ajuste_gumbel(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   // E(1..14), the curve's probabilities, then D(1..14), their reduced variates.
   const auto tabla = leer_tabla(textos::kFicheroGumbel, textos::kFicheroGumbel, 2 * kPuntosCurva);
   if (!tabla) return false;
-  const auto ruta = ruta_salida(entrada.salida, textos::kFicheroGumbel);
+  const auto ruta = ruta_salida(entrada, estado);
   if (!ruta) return false;
   const auto sel = seleccionar(entrada, estado.datos);
   if (!sel) return false;

@@ -21,7 +21,7 @@ bool ajuste_lognormal(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   if (!tabla) return false;
   const auto Q = [&](size_t m) { return (*tabla)[m - 1]; };
   const auto N = [&](size_t i) { return (*tabla)[kColas + i - 1]; };
-  const auto ruta = ruta_salida(entrada.salida, textos::kFicheroLognormal);
+  const auto ruta = ruta_salida(entrada, estado);
   if (!ruta) return false;
   const auto sel = seleccionar(entrada, estado.datos);
   if (!sel) return false;

@@ -4,9 +4,11 @@
 // path in `salida` and hands its chart data over in the state's arrays.
 //
 // A fit refuses, with one message, what it cannot compute: a missing or short table file, a
-// report path that does not exist, years to fit outside the loaded series, fewer than two
-// years, values that are all equal... It then writes nothing and leaves the arrays as they
-// were, and returns false.
+// report path that does not exist or that names a file the fit reads (the series and project
+// files of the state, the window's project file, the program's own files), years to fit
+// outside the loaded series, fewer than two years, values that are all equal... It then
+// writes nothing and leaves the arrays as they were, and returns false. The report is
+// written whole, at the end, so an earlier report stays as it was until then.
 
 #include <array>
 #include <string>
@@ -23,6 +25,7 @@ struct EntradaAjuste {
   std::string añoss;    // number of years to fit
   std::string salida;   // report path
   std::string Text1;    // station: the loaded series' file name
+  std::string proyecto; // the window's project file, never written over by the report
   std::array<std::string, 7> periodo;  // Gumbel return periods
 };
 

@@ -1,5 +1,7 @@
 #include "distfit/entrada_mirtale.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include "common/cajas_serie.h"
 #include "common/ayuda.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 namespace mirtale {
 
@@ -28,6 +31,14 @@ constexpr int kFilasRejilla = 450;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The leading number of a value typed in the grid, its decimal separator being the user's
+// or a point: "44,5" is 44.5 under a decimal-comma locale, never 44.
+double valor_tecleado(std::string texto) {
+  const char propio = platform::decimalSeparator();
+  if (propio != '.') std::replace(texto.begin(), texto.end(), propio, '.');
+  return platform::leadingNumber(texto);
+}
 
 QLineEdit* caja(QWidget* padre, const char* nombre, const char* ayuda, int longitud = 0) {
   auto* e = new QLineEdit(padre);
@@ -204,6 +215,7 @@ EntradaAjuste entrada_mirtale::entrada_ajuste() const {
   e.añoss = s(añoss);
   e.salida = s(salida);
   e.Text1 = s(Text1);
+  e.proyecto = s(entrada);
   for (size_t i = 0; i < 7; ++i) e.periodo[i] = s(periodo[i]);
   return e;
 }
@@ -323,17 +335,22 @@ void entrada_mirtale::Command3_Click() {
   if (!CommonDialog1.showOpen()) return;
   const std::string ruta = CommonDialog1.fileName;
   SerieAnual serie;
-  switch (leer_serie_anual(ruta, serie)) {
+  int año_esperado = 0;
+  switch (leer_serie_anual(ruta, serie, &año_esperado)) {
     case LecturaSerie::NoLegible:
       platform::desktop().message(mensaje_lectura(ruta));
       return;
     case LecturaSerie::NoValida:
       platform::desktop().message(textos::serie_no_valida(nombre_fichero(ruta)));
       return;
+    case LecturaSerie::FaltaAño:
+      platform::desktop().message(textos::falta_año(ruta, año_esperado));
+      return;
     case LecturaSerie::Correcta:
       break;
   }
   poner_serie(serie, estado_.datos);
+  estado_.fichero_serie = ruta;
   Text1->setText(q(nombre_fichero(ruta)));
   primer->setText(QString::number(serie.primer));
   años->setText(QString::number(serie.pares.size()));
@@ -370,9 +387,9 @@ bool entrada_mirtale::DBGrid1_escribir_fila(const FilaRejilla& fila, const std::
     const double año = platform::leadingNumber(*fila.celdas[0]);
     if (año < 1800 || año > 2100) escrita = false;
   }
-  // The value is read with a decimal point; an unedited value cell leaves the value as it is.
+  // An unedited value cell leaves the value as it is.
   if (fila.celdas.size() > 1 && fila.celdas[1])
-    estado_.datos[static_cast<size_t>(indice)].valor = platform::localeForm(platform::leadingNumber(*fila.celdas[1]));
+    estado_.datos[static_cast<size_t>(indice)].valor = platform::localeForm(valor_tecleado(*fila.celdas[1]));
   return escrita;
 }
 
@@ -408,6 +425,8 @@ void entrada_mirtale::logaritmico_Click() { ajustar(&ajuste_lognormal, "LOG", fa
 void entrada_mirtale::nuevo_Click() {
   if (!platform::desktop().ask(textos::kNuevo, textos::kTituloNuevo)) return;
   vaciar_datos(estado_.datos);
+  estado_.fichero_serie.clear();
+  estado_.fichero_proyecto.clear();
   DBGrid1->refrescar();
   for (QLineEdit* e : {Text1, titulo, entrada, salida, primer, años, añoss, primers}) e->clear();
   for (QLineEdit* p : periodo) p->clear();
@@ -451,6 +470,8 @@ void entrada_mirtale::guardarcomo_Click() {
   CommonDialog1.filter = "*.*";
   if (!elegido || CommonDialog1.fileName.empty()) return;
   const std::string ruta = CommonDialog1.fileName;
+  // Never over the series the table was loaded from, nor over a file of the program.
+  if (!comprobar_salida(ruta, {estado_.fichero_serie})) return;
   entrada->setText(q(ruta));
   if (!guardar_proyecto(ruta, cajas_proyecto(), estado_.datos)) platform::desktop().message(mensaje_escritura(ruta));
 }
@@ -477,6 +498,7 @@ void entrada_mirtale::abrir_Click() {
   Text1->setText(q(c.Text1));
   for (size_t i = 0; i < 7; ++i) periodo[i]->setText(q(c.periodo[i]));
   Check1->setChecked(true);
+  estado_.fichero_proyecto = ruta;
   DBGrid1->refrescar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The state the distribution-fitting tool keeps for the whole run: the series table `datos`
-// and the six arrays in which each fit hands its chart data over to the chart window.
+// The state the distribution-fitting tool keeps for the whole run: the series table `datos`,
+// the files its values were read from, and the six arrays in which each fit hands its chart
+// data over to the chart window.
 
 #include <array>
 #include <string>
@@ -22,6 +23,11 @@ using Traspaso = std::array<double, kMaxAjuste + 1>;  // index 0 unused
 
 struct EstadoMirtale {
   TablaDatos datos;
+  // The annual series file and the project file the table's values were last read from
+  // (empty when none): no fit writes its report over either, nor a project save over the
+  // series.
+  std::string fichero_serie;
+  std::string fichero_proyecto;
   Traspaso datos_ajuste{};
   Traspaso datos_ordenados{};
   Traspaso frecuencia_teorica{};

@@ -43,9 +43,6 @@ inline constexpr const char* kPathSalida = "No existe el path del fichero de sal
 inline std::string fichero_incompleto(const std::string& nombre) {
   return "El fichero necesario " + nombre + " está incompleto.";
 }
-inline std::string salida_es_tabla(const std::string& nombre) {
-  return "El fichero de salida no puede ser el fichero necesario " + nombre + ".";
-}
 inline constexpr const char* kAñossIncorrecto = "El número de años a ajustar no es correcto";
 inline constexpr const char* kPocosAños = "Se necesitan al menos dos años para realizar el ajuste";
 inline constexpr const char* kDemasiadosAños = "No se pueden ajustar más de 100 años";
@@ -64,6 +61,11 @@ inline constexpr const char* kPeriodoNoNumerico =
 // Series load.
 inline std::string serie_no_valida(const std::string& nombre) {
   return "El fichero " + nombre + " no contiene una serie anual válida";
+}
+// A record whose year is not the one after the previous record's: a gap, a repeat or a
+// year out of order.
+inline std::string falta_año(const std::string& fichero, int año) {
+  return "El fichero " + fichero + " no contiene el año " + std::to_string(año) + ".";
 }
 
 // Chart.

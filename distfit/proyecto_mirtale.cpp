@@ -29,12 +29,14 @@ std::string numero_local(const std::string& texto) {
 }
 
 bool guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const TablaDatos& datos) {
+  // Every key by the rules of a single write, the file replaced once at the end: a save that
+  // fails or is killed leaves the old project whole.
+  platform::ProfileEditor proyecto(ruta);
   const std::pair<const char*, const std::string*> cabecera[] = {
       {"Proyecto", &c.titulo}, {"Salida", &c.salida},   {"Primer", &c.primer}, {"Años", &c.años},
       {"Primers", &c.primers}, {"Añoss", &c.añoss}, {"fichero", &c.Text1}};
-  if (!platform::writeProfileString(kCabecera, "Tipo", kTipoProyecto, ruta)) return false;
-  for (const auto& [clave, valor] : cabecera)
-    if (!platform::writeProfileString(kCabecera, clave, *valor, ruta)) return false;
+  proyecto.write(kCabecera, "Tipo", kTipoProyecto);
+  for (const auto& [clave, valor] : cabecera) proyecto.write(kCabecera, clave, *valor);
 
   // One value more than the series has years: the row after it, normally empty. Without a
   // number of years no value is written.
@@ -44,13 +46,9 @@ bool guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const Tab
     n = std::clamp<int>(platform::roundToInt32(siguiente).value_or(0), 0, kFilasDatos);
   }
   for (int i = 1; i <= n; ++i)
-    if (!platform::writeProfileString(kValores, "Pluviometria" + std::to_string(i),
-                                      datos[static_cast<size_t>(i - 1)].valor, ruta))
-      return false;
-  for (size_t i = 1; i <= 7; ++i)
-    if (!platform::writeProfileString(kValores, "periodo" + std::to_string(i), c.periodo[i - 1], ruta))
-      return false;
-  return true;
+    proyecto.write(kValores, "Pluviometria" + std::to_string(i), datos[static_cast<size_t>(i - 1)].valor);
+  for (size_t i = 1; i <= 7; ++i) proyecto.write(kValores, "periodo" + std::to_string(i), c.periodo[i - 1]);
+  return proyecto.commit();
 }
 
 bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos) {

@@ -23,9 +23,10 @@ struct CajasProyecto {
 
 inline constexpr const char* kTipoProyecto = "MIRTALE";
 
-// Writes the project into `ruta`, updating an existing file in place. Every return period is
-// written, an empty one as an empty value, so that it does not come back from an older save.
-// False when the file cannot be written.
+// Writes the project into `ruta`, updating an existing file in place key by key, in one
+// atomic write. Every return period is written, an empty one as an empty value, so that it
+// does not come back from an older save. False when the file cannot be written; it is then
+// left as it was.
 bool guardar_proyecto(const std::string& ruta, const CajasProyecto& cajas, const TablaDatos& datos);
 
 // Reads a project: false, with nothing changed, when its "Tipo" is not "MIRTALE". Rows 0 to

@@ -5,7 +5,7 @@
 
 namespace mirtale {
 
-LecturaSerie leer_serie_anual(const std::string& ruta, SerieAnual& serie) {
+LecturaSerie leer_serie_anual(const std::string& ruta, SerieAnual& serie, int* año_esperado) {
   auto lector = platform::ItemReader::fromFile(ruta);
   if (!lector) return LecturaSerie::NoLegible;
   SerieAnual leida;
@@ -20,6 +20,11 @@ LecturaSerie leer_serie_anual(const std::string& ruta, SerieAnual& serie) {
     const auto año = lector->number();
     const auto valor = lector->number();
     if (!año || !valor || leida.pares.size() == kFilasDatos) return LecturaSerie::NoValida;
+    const int esperado = leida.primer + static_cast<int>(leida.pares.size());
+    if (*año != esperado) {
+      if (año_esperado) *año_esperado = esperado;
+      return LecturaSerie::FaltaAño;
+    }
     leida.pares.emplace_back(*año, *valor);
   }
   serie = std::move(leida);

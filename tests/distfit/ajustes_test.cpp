@@ -7,6 +7,7 @@
 #include "distfit/ajuste_comun.h"
 #include "distfit/ajustes.h"
 #include "distfit/mirtale_textos.h"
+#include "common/common.h"
 #include "mirtale_prueba.h"
 #include "platform/testing/scripted.h"
 
@@ -182,8 +183,8 @@ TEST_F(Ajustes, ElArrayDeTraspasoQuedaComoLoDejaCadaAjuste) {
   EXPECT_TRUE(mensajes.events.empty());
 }
 
-// Every refusal: one message, no report written (an existing file keeps its content) and
-// the hand-over arrays as they were.
+// Every refusal, and a report that cannot be written: one message, an existing report
+// byte for byte as it was, and the hand-over arrays as they were.
 TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
   struct Caso {
     const char* nombre;
@@ -222,7 +223,8 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
       {"goodrich sin carpeta", &ajuste_goodrich, textos::kPathSalida, salida("no/informe.txt")},
       {"salida vacia", &ajuste_gumbel, textos::kPathSalida, salida("")},
       {"salida carpeta", &ajuste_goodrich, textos::kPathSalida, salida(".")},
-      {"salida es la tabla", &ajuste_lognormal, textos::salida_es_tabla("log.txt"), salida("log.txt")},
+      {"informe no escribible", &ajuste_goodrich, "",
+       [](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { impedir_escritura(e.salida); }},
       {"gumbel iguales", &ajuste_gumbel, textos::kValoresIguales, valores({500, 500, 500})},
       {"lognormal iguales", &ajuste_lognormal, textos::kValoresIguales, valores({500, 500, 500})},
       {"goodrich iguales", &ajuste_goodrich, textos::kValoresIguales, valores({500, 500, 500})},
@@ -242,12 +244,14 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
     for (size_t i = 1; i <= 100; ++i) s.valor_tabla[i] = s.datos_ordenados[i] = static_cast<double>(i);
     const EstadoMirtale antes = s;
     EntradaAjuste e = entrada_25(carpeta_caso);
-    c.preparar(e, s, carpeta_caso);
     const std::string previo = "informe anterior\r\n";
     platform::writeFileBytes(carpeta_caso.file("informe.txt"), previo);
+    c.preparar(e, s, carpeta_caso);
     mensajes.events.clear();
     EXPECT_FALSE(c.ajuste(e, s));
-    EXPECT_EQ(mensajes.messageTexts(), std::vector<std::string>{c.mensaje});
+    // A write that fails names the report.
+    const std::string mensaje = c.mensaje.empty() ? mensaje_escritura(e.salida) : c.mensaje;
+    EXPECT_EQ(mensajes.messageTexts(), std::vector<std::string>{mensaje});
     EXPECT_EQ(leer(carpeta_caso.file("informe.txt")), previo);
     EXPECT_EQ(s.valor_tabla, antes.valor_tabla);
     EXPECT_EQ(s.datos_ordenados, antes.datos_ordenados);
@@ -255,6 +259,72 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
     EXPECT_EQ(s.probabilidad_tabla, antes.probabilidad_tabla);
     EXPECT_EQ(s.datos_ajuste, antes.datos_ajuste);
   }
+}
+
+// Every way the report path can name a file the fit reads or a file of the program: each
+// fit refuses with the rule's message, naming the path, before it writes anything, and no
+// file of the data or program folder changes.
+TEST_F(Ajustes, ElInformeNoPisaNiLosDatosNiLosFicherosDelPrograma) {
+  namespace fs = std::filesystem;
+  platform::TempDir datos;
+  const std::string serie_txt = datos.file("norte.txt");
+  platform::writeFileBytes(serie_txt, "1950,612.4\r\n1951,580\r\n");
+  platform::writeFileBytes(datos.file("p.in"), "[Cabecera]\r\nTipo=MIRTALE\r\n");
+  platform::writeFileBytes(datos.file("q.in"), "[Cabecera]\r\nTipo=MIRTALE\r\nProyecto=q\r\n");
+  fs::create_directory(datos.file("sub"));
+  fs::create_symlink(serie_txt, datos.file("enlace.txt"));
+  fs::create_hard_link(serie_txt, datos.file("duro.txt"));
+  fs::create_symlink(carpeta.file("good.txt"), datos.file("tabla"));
+  fs::create_hard_link(carpeta.file("Gum.txt"), datos.file("gum_duro"));
+
+  struct Caso {
+    std::string salida;   // as typed in the box
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {serie_txt, es_de_datos(serie_txt)},
+      {datos.file("enlace.txt"), es_de_datos(datos.file("enlace.txt"))},
+      {datos.file("duro.txt"), es_de_datos(datos.file("duro.txt"))},
+      {datos.file("sub/../norte.txt"), es_de_datos(datos.file("sub/../norte.txt"))},
+      {datos.file("p.in"), es_de_datos(datos.file("p.in"))},  // the window's project file
+      {datos.file("q.in"), es_de_datos(datos.file("q.in"))},  // the project the table came from
+      {carpeta.file("Gum.txt"), es_del_programa(carpeta.file("Gum.txt"))},
+      {"log.txt", es_del_programa(carpeta.file("log.txt"))},  // relative to the program's folder
+      {carpeta.file("GOOD.TXT"), es_del_programa(carpeta.file("GOOD.TXT"))},
+      {carpeta.file("gum.txt"), es_del_programa(carpeta.file("gum.txt"))},
+      {carpeta.file("fd.txt"), es_del_programa(carpeta.file("fd.txt"))},
+      {datos.file("tabla"), es_del_programa(datos.file("tabla"))},
+      {datos.file("gum_duro"), es_del_programa(datos.file("gum_duro"))},
+  };
+  for (const CasoInforme& ajuste : kAjustes) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(ajuste.nombre) + " -> " + c.salida);
+      EstadoMirtale s;
+      poner_serie(s.datos, serie());
+      s.fichero_serie = serie_txt;
+      s.fichero_proyecto = datos.file("q.in");
+      const EstadoMirtale antes = s;
+      EntradaAjuste e = entrada_25(carpeta);
+      e.salida = c.salida;
+      e.proyecto = datos.file("p.in");
+      const auto antes_ficheros = ficheros({datos.str(), carpeta.dir.str()});
+      mensajes.events.clear();
+      EXPECT_FALSE(ajuste.ajuste(e, s));
+      EXPECT_EQ(mensajes.messageTexts(), std::vector<std::string>{c.mensaje});
+      EXPECT_EQ(ficheros({datos.str(), carpeta.dir.str()}), antes_ficheros);
+      EXPECT_EQ(s.valor_tabla, antes.valor_tabla);
+      EXPECT_EQ(s.datos_ordenados, antes.datos_ordenados);
+    }
+  }
+  // Beside them, in the data folder, the report is written.
+  EstadoMirtale s;
+  poner_serie(s.datos, serie());
+  s.fichero_serie = serie_txt;
+  EntradaAjuste e = entrada_25(carpeta);
+  e.salida = datos.file("informe.txt");
+  mensajes.events.clear();
+  EXPECT_TRUE(ajuste_gumbel(e, s));
+  EXPECT_TRUE(mensajes.events.empty());
 }
 
 TEST_F(Ajustes, GoodrichConAsimetriaPorEncimaDeLaTablaTomaElUltimoExponente) {

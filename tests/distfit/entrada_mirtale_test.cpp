@@ -198,8 +198,11 @@ TEST_F(Ventana, FilaEditadaEnLaRejilla) {
       {',', "1799", "12.5", false, "12,5"},  // the value is stored all the same
       {'.', "2101", std::nullopt, false, "7"},
       {'.', "1990", std::nullopt, true, "7"},  // a year alone leaves the value
-      {',', std::nullopt, "12,5", true, "12"},
+      {',', std::nullopt, "12,5", true, "12,5"},  // the user's separator, never cut to 12
+      {',', std::nullopt, "44,5", true, "44,5"},
+      {',', std::nullopt, "1,5abc", true, "1,5"},
       {'.', std::nullopt, "12.5", true, "12.5"},
+      {'.', std::nullopt, "44,5", true, "44"},  // a comma is no decimal separator here
       {'.', std::nullopt, "", true, "0"},
       {'.', "1800", "3abc", true, "3"},
   };
@@ -216,6 +219,9 @@ TEST_F(Ventana, FilaEditadaEnLaRejilla) {
   rejilla()->editar_celda(4, 1, "8.25");
   EXPECT_EQ(estado.datos[4].valor, "8,25");
   EXPECT_EQ(rejilla()->item(4, 1)->text(), "8,25");
+  rejilla()->editar_celda(4, 1, "44,5");
+  EXPECT_EQ(estado.datos[4].valor, "44,5");
+  EXPECT_EQ(platform::strictLocaleNumber(estado.datos[4].valor), 44.5);
   rejilla()->editar_celda(4, 0, "1500");
   EXPECT_EQ(rejilla()->item(4, 0)->text(), "1994");
   EXPECT_TRUE(desktop.events.empty());
@@ -257,6 +263,44 @@ TEST_F(Ventana, CargarSerie) {
             (std::vector<std::string>{mensaje_lectura(carpeta.file("falta.txt")), textos::serie_no_valida("impar.txt")}));
   EXPECT_EQ(estado.datos, antes);
   EXPECT_EQ(texto("Text1"), "norte.txt");
+}
+
+// The years after the first are taken by position: a gap, a repeat or a year out of order
+// stops the load, names the year that is missing, and the table and boxes stay as they were.
+TEST_F(Ventana, UnaSerieConAñosQueNoSiguenNoSeCarga) {
+  struct Caso {
+    const char* nombre;
+    const char* contenido;
+    int esperado;
+  };
+  const Caso casos[] = {
+      {"hueco", "1950,612.4\r\n1951,580\r\n1953,701.2\r\n", 1952},
+      {"repetido", "1950,612.4\r\n1951,580\r\n1951,590\r\n1952,701.2\r\n", 1952},
+      {"desordenado", "1950,612.4\r\n1952,701.2\r\n1951,580\r\n", 1951},
+      {"primer año repetido", "1950,612.4\r\n1950,580\r\n", 1951},
+      {"año con decimales", "1950,612.4\r\n1951.5,580\r\n", 1951},
+  };
+  const std::string buena = carpeta.file("buena.txt");
+  platform::writeFileBytes(buena, "1990,1\r\n1991,2\r\n");
+  desktop.chooseFile(buena);
+  ventana->Command3_Click();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = carpeta.file(std::string(c.nombre) + ".txt");
+    platform::writeFileBytes(ruta, c.contenido);
+    const auto antes = estado.datos;
+    desktop.events.clear();
+    desktop.chooseFile(ruta);
+    ventana->Command3_Click();
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{textos::falta_año(ruta, c.esperado)});
+    EXPECT_EQ(estado.datos, antes);
+    EXPECT_EQ(estado.fichero_serie, buena);
+    EXPECT_EQ(texto("Text1"), "buena.txt");
+    EXPECT_EQ(texto("primer"), "1990");
+    EXPECT_EQ(texto("años"), "2");
+    EXPECT_EQ(rejilla()->item(1, 1)->text(), "2");
+  }
+  EXPECT_EQ(textos::falta_año("/d/norte.txt", 1952), "El fichero /d/norte.txt no contiene el año 1952.");
 }
 
 TEST_F(Ventana, RutaDelInformeCanceladaNoCambia) {
@@ -319,18 +363,76 @@ TEST_F(Ventana, UnAjusteRechazadoNoAbreLaGrafica) {
        [](Ventana&, Carpeta& tablas) { std::filesystem::remove(tablas.file("Gum.txt")); }, "No se encuentra el fichero necesario Gum.txt."},
       {"sin carpeta", &entrada_mirtale::gumbel_Click,
        [](Ventana& t, Carpeta&) { t.poner("salida", t.carpeta.file("no/informe.txt")); }, textos::kPathSalida},
+      {"valores iguales", &entrada_mirtale::goodrich_Click,
+       [](Ventana& t, Carpeta&) { poner_serie(t.estado.datos, std::vector<double>(30, 500.0)); }, textos::kValoresIguales},
+      {"informe no escribible", &entrada_mirtale::logaritmico_Click,
+       [](Ventana& t, Carpeta&) { impedir_escritura(t.carpeta.file("informe.txt")); },
+       mensaje_escritura(carpeta.file("informe.txt"))},
+      {"informe sobre la serie", &entrada_mirtale::gumbel_Click,
+       [](Ventana& t, Carpeta&) {
+         platform::writeFileBytes(t.carpeta.file("norte.txt"), "1950,1\r\n");
+         t.estado.fichero_serie = t.carpeta.file("norte.txt");
+         t.poner("salida", t.carpeta.file("norte.txt"));
+       },
+       es_de_datos(carpeta.file("norte.txt"))},
   };
+  // An earlier report stays byte for byte, and neither the chart nor the viewer opens.
+  const std::string previo = "informe anterior\r\n";
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Carpeta otra;
     ventana = std::make_unique<entrada_mirtale>(estado);
     preparar_ajuste();
+    platform::writeFileBytes(carpeta.file("informe.txt"), previo);
     c.preparar(*this, otra);
     desktop.events.clear();
     (ventana.get()->*c.orden)();
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje)});
     EXPECT_EQ(ventana->tipo_grafica(), "");
+    EXPECT_EQ(leer(carpeta.file("informe.txt")), previo);
+    std::filesystem::remove(platform::tempPathFor(carpeta.file("informe.txt")));
   }
+}
+
+// The series just loaded, reached by its path, a link, a hard link or "..", and the project
+// file: every fit refuses to write its report there, and the file keeps its bytes.
+TEST_F(Ventana, ElInformeNoPisaLaSerieCargadaNiElProyecto) {
+  namespace fs = std::filesystem;
+  platform::TempDir datos;
+  const std::string norte = datos.file("norte.txt");
+  std::string contenido;
+  for (int i = 0; i < 30; ++i)
+    contenido += std::to_string(1950 + i) + "," + platform::pointForm(serie()[static_cast<size_t>(i)]) + "\r\n";
+  platform::writeFileBytes(norte, contenido);
+  fs::create_directory(datos.file("sub"));
+  fs::create_symlink(norte, datos.file("enlace.txt"));
+  fs::create_hard_link(norte, datos.file("duro.txt"));
+  preparar_ajuste();
+  desktop.chooseFile(norte);
+  ventana->Command3_Click();
+  desktop.chooseFile(datos.file("p.in"));
+  ventana->guardarcomo_Click();
+  const std::string proyecto = leer(datos.file("p.in"));
+
+  const std::string salidas[] = {norte, datos.file("enlace.txt"), datos.file("duro.txt"),
+                                 datos.file("sub/../norte.txt"), datos.file("p.in")};
+  for (auto orden : {&entrada_mirtale::gumbel_Click, &entrada_mirtale::logaritmico_Click,
+                     &entrada_mirtale::goodrich_Click}) {
+    for (const std::string& salida : salidas) {
+      SCOPED_TRACE(salida);
+      poner("salida", salida);
+      desktop.events.clear();
+      (ventana.get()->*orden)();
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(es_de_datos(salida))});
+      EXPECT_EQ(ventana->tipo_grafica(), "");
+      EXPECT_EQ(leer(norte), contenido);
+      EXPECT_EQ(leer(datos.file("p.in")), proyecto);
+    }
+  }
+  // "&Nuevo" forgets the series: its file is then an ordinary report path.
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_EQ(estado.fichero_serie, "");
 }
 
 TEST_F(Ventana, Check1VaciaLosPeriodos) {
@@ -424,6 +526,39 @@ TEST_F(Ventana, GuardarYAbrirProyecto) {
   // A cancelled save writes nothing.
   desktop.cancelFile();
   ventana->guardarcomo_Click();
+}
+
+// A project is never saved over the series the table came from nor over a file of the
+// program, and a save that cannot write leaves the old project whole.
+TEST_F(Ventana, GuardarProyectoNoPisaNadaNiQuedaAMedias) {
+  const std::string norte = carpeta.file("norte.txt");
+  platform::writeFileBytes(norte, "1950,612.4\r\n1951,580\r\n");
+  desktop.chooseFile(norte);
+  ventana->Command3_Click();
+  const std::string viejo = "[Cabecera]\r\nTipo=MIRTALE\r\nProyecto=viejo\r\n";
+  platform::writeFileBytes(carpeta.file("p.in"), viejo);
+  impedir_escritura(carpeta.file("p.in"));
+  struct Caso {
+    std::string ruta;
+    std::string mensaje;
+    std::string entrada;  // the project box afterwards
+  };
+  const Caso casos[] = {
+      {norte, es_de_datos(norte), ""},
+      {carpeta.file("Log.txt"), es_del_programa(carpeta.file("Log.txt")), ""},
+      {carpeta.file("p.in"), mensaje_escritura(carpeta.file("p.in")), carpeta.file("p.in")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    const auto antes = ficheros({carpeta.dir.str()});
+    desktop.events.clear();
+    desktop.chooseFile(c.ruta);
+    ventana->guardarcomo_Click();
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{c.mensaje});
+    EXPECT_EQ(texto("entrada"), c.entrada);
+    EXPECT_EQ(ficheros({carpeta.dir.str()}), antes);
+  }
+  EXPECT_EQ(leer(carpeta.file("p.in")), viejo);
 }
 
 TEST_F(Ventana, ElGraficoSeImprimeYSeCierra) {

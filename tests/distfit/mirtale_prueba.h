@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,30 @@ inline std::string fuente(const std::string& relativo) {
 
 inline std::string leer(const std::string& ruta) {
   return platform::readFileBytes(ruta).value_or("<no existe>");
+}
+
+// Every file of the folders, by path, with its bytes (a link's are its target's): two
+// snapshots are equal when nothing was written, created or removed.
+inline std::map<std::string, std::string> ficheros(const std::vector<std::string>& carpetas) {
+  std::map<std::string, std::string> todo;
+  for (const std::string& c : carpetas)
+    for (const auto& f : std::filesystem::recursive_directory_iterator(c))
+      if (!f.is_directory()) todo[f.path().string()] = leer(f.path().string());
+  return todo;
+}
+
+// Makes the next atomic write of `ruta` fail while the file itself stays writable: its
+// temporary name is taken by a folder (the tests run as root, so modes cannot do it).
+inline void impedir_escritura(const std::string& ruta) {
+  std::filesystem::create_directory(platform::tempPathFor(ruta));
+}
+
+// The rule's two messages, as the user reads them.
+inline std::string es_de_datos(const std::string& ruta) {
+  return "No se puede escribir en " + ruta + " porque es uno de los ficheros de datos.";
+}
+inline std::string es_del_programa(const std::string& ruta) {
+  return "No se puede utilizar " + ruta + " porque es un fichero del programa.";
 }
 
 // The table with the values from 1950 on, in the locale's form of the moment.

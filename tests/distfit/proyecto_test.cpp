@@ -38,6 +38,54 @@ TEST(Proyecto, ContenidoExactoDelFichero) {
   EXPECT_EQ(leer(dir.file("p.in")), platform::utf8ToCp1252(esperado));
 }
 
+// The save writes the file once; what it writes is what one write per key gave, in the
+// order of the file, over whatever file was there before.
+TEST(Proyecto, UnaSolaEscrituraDaLosBytesDeLaEscrituraClaveAClave) {
+  const std::vector<std::pair<std::string, std::string>> cabecera = {
+      {"Tipo", "MIRTALE"}, {"Proyecto", "Estación norte"}, {"Salida", "/datos/norte.txt"}, {"Primer", "1950"},
+      {"Años", "3"},       {"Primers", "1950"},            {"Añoss", "3"},                  {"fichero", "norte.dat"}};
+  const std::vector<std::pair<std::string, std::string>> valores = {
+      {"Pluviometria1", "612,4"}, {"Pluviometria2", "580"}, {"Pluviometria3", "701,2"}, {"Pluviometria4", ""},
+      {"periodo1", "10"},         {"periodo2", ""},         {"periodo3", ""},           {"periodo4", ""},
+      {"periodo5", ""},           {"periodo6", ""},         {"periodo7", ""}};
+  const std::vector<const char*> anteriores = {
+      nullptr,  // no file yet
+      "",
+      "[Cabecera]\r\nTipo=MIRTALE\r\nPrimer=1940\r\nAÑOS=40\r\n[Valores]\r\nPluviometria1=1\r\n"
+      "Pluviometria40=9\r\nperiodo3=50\r\n",
+      "; notas\n[Otra]\nclave=valor\n\n[valores]\nperiodo7 = 100\n[Cabecera]\nfichero=viejo.dat",
+  };
+  platform::ScopedDecimalSeparator coma(',');
+  TablaDatos datos;
+  poner_serie(datos, {612.4, 580, 701.2});
+  for (const char* anterior : anteriores) {
+    SCOPED_TRACE(anterior ? anterior : "(sin fichero)");
+    platform::TempDir dir;
+    if (anterior) {
+      platform::writeFileBytes(dir.file("una.in"), anterior);
+      platform::writeFileBytes(dir.file("clave.in"), anterior);
+    }
+    ASSERT_TRUE(guardar_proyecto(dir.file("una.in"), cajas_3(), datos));
+    for (const auto& [clave, valor] : cabecera)
+      ASSERT_TRUE(platform::writeProfileString("Cabecera", clave, valor, dir.file("clave.in")));
+    for (const auto& [clave, valor] : valores)
+      ASSERT_TRUE(platform::writeProfileString("Valores", clave, valor, dir.file("clave.in")));
+    EXPECT_EQ(leer(dir.file("una.in")), leer(dir.file("clave.in")));
+  }
+}
+
+// A save that cannot write the file leaves the old one whole and says so.
+TEST(Proyecto, UnGuardadoQueNoPuedeEscribirDejaElFicheroAnterior) {
+  platform::TempDir dir;
+  const std::string anterior = "[Cabecera]\r\nTipo=MIRTALE\r\nProyecto=antiguo\r\n";
+  platform::writeFileBytes(dir.file("p.in"), anterior);
+  impedir_escritura(dir.file("p.in"));
+  TablaDatos datos;
+  poner_serie(datos, serie());
+  EXPECT_FALSE(guardar_proyecto(dir.file("p.in"), cajas_3(), datos));
+  EXPECT_EQ(leer(dir.file("p.in")), anterior);
+}
+
 TEST(Proyecto, IdaYVueltaConAmbosSeparadores) {
   for (char guardado : {',', '.'}) {
     for (char leido : {',', '.'}) {
