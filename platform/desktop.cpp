@@ -13,10 +13,12 @@ class NoDesktop : public Desktop {
   bool ask(const std::string& text, const std::string& title) override {
     return messages().ask(text, title);
   }
+  Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
   std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
   std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
   void showModal(QWidget&) override {}
   void showModeless(QWidget&) override {}
+  bool choosePrinter(QPrinter&) override { return false; }
   bool printWindow(QWidget&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 };

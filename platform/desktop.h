@@ -1,8 +1,8 @@
 #pragma once
 // Everything that waits on a person or leaves the process, behind one narrow interface:
-// message boxes, file dialogs, modal and modeless display of windows, printing a window's
-// image and starting outside programs. QtDesktop shows the real thing; ScriptedDesktop
-// (tests) records each call and answers from a script.
+// message boxes, file dialogs, modal and modeless display of windows, the print dialog,
+// printing a window's image and starting outside programs. QtDesktop shows the real thing;
+// ScriptedDesktop (tests) records each call and answers from a script.
 
 #include <optional>
 #include <string>
@@ -10,12 +10,20 @@
 
 #include "messages.h"
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
 
+// The answer to a question with "Sí", "No" and "Cancelar" buttons.
+enum class Answer { Yes, No, Cancel };
+
 class Desktop : public Messages {
  public:
+  // A modal box with Yes, No and Cancel buttons and a question icon; closing the box is
+  // Cancel.
+  virtual Answer askYesNoCancel(const std::string& text, const std::string& title = kAppTitle) = 0;
+
   // Open and save dialogs. `filter` is in the "(*.in) (Fichero de entrada)|*.in" form,
   // "*.*" standing for every file; `fileName` is the name the dialog starts with.
   // nullopt when the user cancels. No overwrite question is asked.
@@ -29,6 +37,9 @@ class Desktop : public Messages {
   // Shows a window without blocking.
   virtual void showModeless(QWidget& window) = 0;
 
+  // The print dialog for `printer`, which it sets up; false when the user cancels, or when
+  // there is no printer (after telling the user).
+  virtual bool choosePrinter(QPrinter& printer) = 0;
   // Prints the window's image on the default printer; false (after telling the user) when
   // it could not be printed.
   virtual bool printWindow(QWidget& window) = 0;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -89,6 +90,18 @@ bool QtDesktop::ask(const std::string& text, const std::string& title) {
   return box.clickedButton() == yes;
 }
 
+Answer QtDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Question, q(title), q(text));
+  QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  // The reject role makes it the button of Esc and of the close box too.
+  box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  box.exec();
+  if (box.clickedButton() == yes) return Answer::Yes;
+  if (box.clickedButton() == no) return Answer::No;
+  return Answer::Cancel;
+}
+
 std::unique_ptr<QFileDialog> fileDialog(const std::string& filter, const std::string& fileName, bool save) {
   auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), QString(), QString(),
                                               q(qtFilter(filter)));
@@ -141,6 +154,17 @@ void QtDesktop::showModeless(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+bool QtDesktop::choosePrinter(QPrinter& printer) {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    message("No hay ninguna impresora disponible", kAppTitle);
+    return false;
+  }
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  if (!standard.isNull()) printer.setPrinterName(standard.printerName());
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDesktop::printWindow(QWidget& window) {

@@ -1,6 +1,6 @@
 #pragma once
-// The real desktop: Qt message boxes, file dialogs, modal event loops, the default printer
-// and detached processes.
+// The real desktop: Qt message boxes, file dialogs, modal event loops, the print dialog, the
+// default printer and detached processes.
 
 #include <memory>
 
@@ -14,10 +14,12 @@ class QtDesktop : public Desktop {
  public:
   void message(const std::string& text, const std::string& title) override;
   bool ask(const std::string& text, const std::string& title) override;
+  Answer askYesNoCancel(const std::string& text, const std::string& title) override;
   std::optional<std::string> openFile(const std::string& filter, const std::string& fileName) override;
   std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
   void showModal(QWidget& window) override;
   void showModeless(QWidget& window) override;
+  bool choosePrinter(QPrinter& printer) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
 };

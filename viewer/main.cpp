@@ -1,12 +1,15 @@
-// brisalde-visor <file>: shows a text file of the program, decoded from Windows-1252.
+// brisalde-visor [file]: edits a text file of the program, kept in Windows-1252 with CR LF
+// line ends; an empty document without a file.
 #include <QApplication>
 
+#include "common/common.h"
 #include "platform/qt_desktop.h"
 #include "platform/traducciones.h"
-#include "common/common.h"
 #include "viewer/visor.h"
 
 int main(int argc, char* argv[]) {
+  // Qt takes the options it knows ("-reverse", "-style ...") out of argv here; the program
+  // passes absolute paths, which never start with "-".
   QApplication app(argc, argv);
   platform::instalarTraduccionesQt(app);
   platform::QtDesktop desktop;

@@ -1,11 +1,24 @@
 #include "viewer/visor.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
 
+#include "common/common.h"
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "platform/window_setup.h"
+#include "viewer/impresion.h"
 
 std::optional<QString> texto_visor(const std::string& ruta) {
   const auto bytes = platform::readFileBytes(ruta);
@@ -16,12 +29,97 @@ std::optional<QString> texto_visor(const std::string& ruta) {
   return texto;
 }
 
+std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto) {
+  for (const char32_t c : texto.toUcs4()) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
+    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+    if (platform::cp1252ToUtf8(platform::utf8ToCp1252(utf8)) != utf8) return c;
+  }
+  return std::nullopt;
+}
+
+std::string mensaje_caracter(char32_t caracter) {
+  const QString codigo = QStringLiteral("U+%1").arg(static_cast<uint>(caracter), 4, 16, QLatin1Char('0')).toUpper();
+  return "El carácter \"" + QString::fromUcs4(&caracter, 1).toStdString() + "\" (" + codigo.toStdString() +
+         ") no existe en Windows-1252 y no se puede escribir";
+}
+
+std::string pregunta_guardar(const QString& nombre) {
+  return "¿Desea guardar los cambios de " + nombre.toStdString() + "?";
+}
+
+std::string mensaje_no_encontrado(const QString& buscado) {
+  return "No se encuentra \"" + buscado.toStdString() + "\"";
+}
+
+namespace {
+
+// Refuses, with a message, a text that Windows-1252 cannot hold.
+bool rechazar(const QString& texto) {
+  const auto c = caracter_fuera_de_cp1252(texto);
+  if (c) platform::desktop().message(mensaje_caracter(*c));
+  return c.has_value();
+}
+
+}  // namespace
+
+// The text box: typed, composed, pasted and dropped text must fit Windows-1252.
+class EditorCp1252 : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (rechazar(e->text()))
+      e->accept();
+    else
+      QPlainTextEdit::keyPressEvent(e);
+  }
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (rechazar(e->commitString())) e->setCommitString(QString());
+    QPlainTextEdit::inputMethodEvent(e);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && rechazar(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+};
+
+// Buscar: the text sought and its case; "Buscar siguiente" finds it again.
+class DialogoBuscar : public QDialog {
+ public:
+  explicit DialogoBuscar(Visor& visor) : QDialog(&visor) {
+    setObjectName(QStringLiteral("buscar"));
+    setWindowTitle(QStringLiteral("Buscar"));
+    texto = new QLineEdit(this);
+    texto->setObjectName(QStringLiteral("buscar_texto"));
+    auto* etiqueta = new QLabel(QStringLiteral("&Buscar:"), this);
+    etiqueta->setBuddy(texto);
+    mayusculas = new QCheckBox(QStringLiteral("&Coincidir mayúsculas y minúsculas"), this);
+    mayusculas->setObjectName(QStringLiteral("buscar_mayusculas"));
+    auto* siguiente = new QPushButton(QStringLiteral("Buscar &siguiente"), this);
+    siguiente->setObjectName(QStringLiteral("buscar_siguiente"));
+    siguiente->setDefault(true);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("buscar_cancelar"));
+    cancelar->setAutoDefault(false);
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(etiqueta, 0, 0);
+    rejilla->addWidget(texto, 0, 1);
+    rejilla->addWidget(siguiente, 0, 2);
+    rejilla->addWidget(mayusculas, 1, 0, 1, 2);
+    rejilla->addWidget(cancelar, 1, 2);
+    connect(siguiente, &QPushButton::clicked, &visor, &Visor::buscar_siguiente);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::hide);
+  }
+  QLineEdit* texto;
+  QCheckBox* mayusculas;
+};
+
 Visor::Visor(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("visor"));
-  setWindowTitle(QStringLiteral("Brisalde"));
-  texto_ = new QPlainTextEdit(this);
+  texto_ = new EditorCp1252(this);
   texto_->setObjectName(QStringLiteral("texto"));
-  texto_->setReadOnly(true);
   texto_->setLineWrapMode(QPlainTextEdit::NoWrap);
   QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fijo.setFamilies({fijo.family(), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
@@ -29,15 +127,220 @@ Visor::Visor(QWidget* parent) : QMainWindow(parent) {
   fijo.setStyleHint(QFont::TypeWriter);
   fijo.setFixedPitch(true);
   texto_->setFont(fijo);
+  ajustar_tabuladores();
   setCentralWidget(texto_);
+  construir_menus();
+  connect(texto_->document(), &QTextDocument::modificationChanged, this, &Visor::poner_titulo);
+  poner_titulo();
   resize(820, 600);
+}
+
+void Visor::construir_menus() {
+  using platform::addNamedAction;
+  using platform::addNamedMenu;
+  const auto atajo = [](QAction* a, QKeySequence::StandardKey k) { a->setShortcuts(k); };
+
+  QMenu* archivo = addNamedMenu(*menuBar(), QStringLiteral("&Archivo"), QStringLiteral("menu_archivo"));
+  atajo(addNamedAction(*archivo, QStringLiteral("&Nuevo"), QStringLiteral("menu_archivo_nuevo"), *this,
+                       [this] { nuevo(); }),
+        QKeySequence::New);
+  atajo(addNamedAction(*archivo, QStringLiteral("&Abrir..."), QStringLiteral("menu_archivo_abrir"), *this,
+                       [this] { abrir_otro(); }),
+        QKeySequence::Open);
+  atajo(addNamedAction(*archivo, QStringLiteral("&Guardar"), QStringLiteral("menu_archivo_guardar"), *this,
+                       [this] { guardar(); }),
+        QKeySequence::Save);
+  atajo(addNamedAction(*archivo, QStringLiteral("Guardar &como..."), QStringLiteral("menu_archivo_guardar_como"),
+                       *this, [this] { guardar_como(); }),
+        QKeySequence::SaveAs);
+  archivo->addSeparator();
+  atajo(addNamedAction(*archivo, QStringLiteral("&Imprimir..."), QStringLiteral("menu_archivo_imprimir"), *this,
+                       [this] { imprimir(); }),
+        QKeySequence::Print);
+  archivo->addSeparator();
+  atajo(addNamedAction(*archivo, QStringLiteral("&Salir"), QStringLiteral("menu_archivo_salir"), *this,
+                       [this] { close(); }),
+        QKeySequence::Quit);
+
+  QMenu* edicion = addNamedMenu(*menuBar(), QStringLiteral("&Edición"), QStringLiteral("menu_edicion"));
+  QAction* deshacer = addNamedAction(*edicion, QStringLiteral("&Deshacer"), QStringLiteral("menu_edicion_deshacer"),
+                                     *this, [this] { texto_->undo(); });
+  atajo(deshacer, QKeySequence::Undo);
+  QAction* rehacer = addNamedAction(*edicion, QStringLiteral("&Rehacer"), QStringLiteral("menu_edicion_rehacer"),
+                                    *this, [this] { texto_->redo(); });
+  atajo(rehacer, QKeySequence::Redo);
+  edicion->addSeparator();
+  QAction* cortar = addNamedAction(*edicion, QStringLiteral("Cor&tar"), QStringLiteral("menu_edicion_cortar"), *this,
+                                   [this] { texto_->cut(); });
+  atajo(cortar, QKeySequence::Cut);
+  QAction* copiar = addNamedAction(*edicion, QStringLiteral("&Copiar"), QStringLiteral("menu_edicion_copiar"), *this,
+                                   [this] { texto_->copy(); });
+  atajo(copiar, QKeySequence::Copy);
+  atajo(addNamedAction(*edicion, QStringLiteral("&Pegar"), QStringLiteral("menu_edicion_pegar"), *this,
+                       [this] { texto_->paste(); }),
+        QKeySequence::Paste);
+  edicion->addSeparator();
+  atajo(addNamedAction(*edicion, QStringLiteral("&Buscar..."), QStringLiteral("menu_edicion_buscar"), *this,
+                       [this] { buscar(); }),
+        QKeySequence::Find);
+  atajo(addNamedAction(*edicion, QStringLiteral("Buscar &siguiente"), QStringLiteral("menu_edicion_buscar_siguiente"),
+                       *this, [this] { buscar_siguiente(); }),
+        QKeySequence::FindNext);
+  edicion->addSeparator();
+  atajo(addNamedAction(*edicion, QStringLiteral("Seleccionar &todo"), QStringLiteral("menu_edicion_seleccionar_todo"),
+                       *this, [this] { texto_->selectAll(); }),
+        QKeySequence::SelectAll);
+  for (QAction* a : {deshacer, rehacer, cortar, copiar}) a->setEnabled(false);
+  connect(texto_, &QPlainTextEdit::undoAvailable, deshacer, &QAction::setEnabled);
+  connect(texto_, &QPlainTextEdit::redoAvailable, rehacer, &QAction::setEnabled);
+  connect(texto_, &QPlainTextEdit::copyAvailable, cortar, &QAction::setEnabled);
+  connect(texto_, &QPlainTextEdit::copyAvailable, copiar, &QAction::setEnabled);
+
+  QMenu* ver = addNamedMenu(*menuBar(), QStringLiteral("&Ver"), QStringLiteral("menu_ver"));
+  atajo(addNamedAction(*ver, QStringLiteral("&Aumentar el tamaño de la letra"), QStringLiteral("menu_ver_aumentar"),
+                       *this,
+                       [this] {
+                         texto_->zoomIn();
+                         ajustar_tabuladores();
+                       }),
+        QKeySequence::ZoomIn);
+  atajo(addNamedAction(*ver, QStringLiteral("&Reducir el tamaño de la letra"), QStringLiteral("menu_ver_reducir"),
+                       *this,
+                       [this] {
+                         texto_->zoomOut();
+                         ajustar_tabuladores();
+                       }),
+        QKeySequence::ZoomOut);
 }
 
 bool Visor::abrir(const std::string& ruta) {
   const auto texto = texto_visor(ruta);
-  texto_->setPlainText(texto.value_or(QString()));
-  setWindowTitle(QFileInfo(QString::fromStdString(ruta)).fileName() + QStringLiteral(" - Brisalde"));
+  cargar(texto ? ruta : std::string(), texto.value_or(QString()));
   return texto.has_value();
 }
 
-QString Visor::texto() const { return texto_->toPlainText(); }
+void Visor::cargar(const std::string& ruta, const QString& texto) {
+  ruta_ = ruta;
+  texto_->setPlainText(texto);  // also clears the undo history and the modified mark
+  poner_titulo();
+}
+
+QString Visor::texto() const {
+  // toPlainText would turn non-breaking spaces into blanks.
+  QString t = texto_->document()->toRawText();
+  t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return t;
+}
+
+QString Visor::nombre() const {
+  return ruta_.empty() ? QStringLiteral("Sin título") : QFileInfo(QString::fromStdString(ruta_)).fileName();
+}
+
+void Visor::poner_titulo() {
+  const QString marca = texto_->document()->isModified() ? QStringLiteral("*") : QString();
+  setWindowTitle(marca + nombre() + QStringLiteral(" - Brisalde"));
+}
+
+void Visor::ajustar_tabuladores() {
+  texto_->setTabStopDistance(8 * QFontMetricsF(texto_->font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
+bool Visor::seguir_sin_cambios() {
+  if (!texto_->document()->isModified()) return true;
+  switch (platform::desktop().askYesNoCancel(pregunta_guardar(nombre()))) {
+    case platform::Answer::Yes:
+      return guardar();
+    case platform::Answer::No:
+      return true;
+    case platform::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void Visor::closeEvent(QCloseEvent* event) {
+  if (seguir_sin_cambios())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void Visor::nuevo() {
+  if (seguir_sin_cambios()) cargar(std::string(), QString());
+}
+
+void Visor::abrir_otro() {
+  if (!seguir_sin_cambios()) return;
+  dialogo_.fileName = ruta_;
+  if (!dialogo_.showOpen()) return;
+  const auto texto = texto_visor(dialogo_.fileName);
+  if (!texto) {
+    platform::desktop().message(mensaje_lectura(dialogo_.fileName));
+    return;
+  }
+  cargar(dialogo_.fileName, *texto);
+}
+
+bool Visor::guardar() {
+  if (ruta_.empty()) return guardar_como();
+  // A file that was not changed is never rewritten.
+  if (!texto_->document()->isModified()) return true;
+  return escribir(ruta_);
+}
+
+bool Visor::guardar_como() {
+  dialogo_.fileName = ruta_;
+  if (!dialogo_.showSave()) return false;
+  const std::string destino = dialogo_.fileName;
+  const bool mismo = !ruta_.empty() && platform::sameFile(destino, ruta_);
+  if (!(mismo && !texto_->document()->isModified()) && !escribir(destino)) return false;
+  ruta_ = destino;
+  poner_titulo();
+  return true;
+}
+
+bool Visor::escribir(const std::string& ruta) {
+  QString texto = this->texto();
+  if (rechazar(texto)) return false;
+  texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  if (!platform::writeFileAtomic(ruta, platform::utf8ToCp1252(texto.toStdString()))) {
+    platform::desktop().message(mensaje_escritura(ruta));
+    return false;
+  }
+  texto_->document()->setModified(false);
+  return true;
+}
+
+void Visor::imprimir() {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setDocName(nombre());
+  if (!platform::desktop().choosePrinter(impresora)) return;
+  if (imprimir_texto(impresora, texto(), texto_->font()) < 0) platform::desktop().message(kMensajeNoImpreso);
+}
+
+void Visor::buscar() {
+  if (!buscar_) buscar_ = new DialogoBuscar(*this);
+  const QString seleccion = texto_->textCursor().selectedText();
+  if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator)) buscar_->texto->setText(seleccion);
+  buscar_->texto->selectAll();
+  buscar_->texto->setFocus();
+  platform::desktop().showModeless(*buscar_);
+}
+
+void Visor::buscar_siguiente() {
+  if (!buscar_ || buscar_->texto->text().isEmpty()) {
+    buscar();
+    return;
+  }
+  const QString buscado = buscar_->texto->text();
+  QTextDocument::FindFlags modo;
+  if (buscar_->mayusculas->isChecked()) modo |= QTextDocument::FindCaseSensitively;
+  QTextCursor hallado = texto_->document()->find(buscado, texto_->textCursor(), modo);
+  if (hallado.isNull()) hallado = texto_->document()->find(buscado, 0, modo);  // on from the top
+  if (hallado.isNull()) {
+    platform::desktop().message(mensaje_no_encontrado(buscado));
+    return;
+  }
+  texto_->setTextCursor(hallado);
+}

@@ -43,10 +43,12 @@ class DesktopCaptura : public Desktop {
 
   void message(const std::string& text, const std::string& title) override;
   bool ask(const std::string&, const std::string&) override { return true; }
+  Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Yes; }
   std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
   std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
   void showModal(QWidget& w) override { mostrar(w); }
   void showModeless(QWidget& w) override { mostrar(w); }
+  bool choosePrinter(QPrinter&) override { return false; }
   bool printWindow(QWidget&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
 

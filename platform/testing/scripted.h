@@ -16,11 +16,12 @@
 namespace platform {
 
 struct Event {
-  enum class Kind { Message, Ask, Open, Save, Modal, Modeless, Print, Start };
+  enum class Kind { Message, Ask, Open, Save, Modal, Modeless, Print, Start, AskYesNoCancel, PrintDialog };
   Kind kind;
-  // Message and Ask: the title and the text. Open and Save: the file name the dialog
-  // started with and the filter. Modal, Modeless, Print: the window's object name and its
-  // title. Start: the program and its arguments joined by "|".
+  // Message, Ask and AskYesNoCancel: the title and the text. Open and Save: the file name
+  // the dialog started with and the filter. Modal, Modeless, Print: the window's object
+  // name and its title. Start: the program and its arguments joined by "|". PrintDialog:
+  // the document's name.
   std::string title;
   std::string text;
   bool operator==(const Event&) const = default;
@@ -28,6 +29,7 @@ struct Event {
 
 Event messageEvent(std::string text, std::string title = kAppTitle);
 Event askEvent(std::string text, std::string title = kAppTitle);
+Event askYesNoCancelEvent(std::string text, std::string title = kAppTitle);
 void PrintTo(const Event& e, std::ostream* os);
 
 // The recorder and script shared by both doubles.
@@ -35,20 +37,24 @@ class Script {
  public:
   std::vector<Event> events;
   std::deque<bool> answers;                        // for ask()
-  std::deque<std::optional<std::string>> files;    // for open and save; nullopt cancels
+  std::deque<Answer> choices;                      // for askYesNoCancel()
+  // For open and save, and for the print dialog (the PDF file printed to); nullopt cancels.
+  std::deque<std::optional<std::string>> files;
 
   void answerYes() { answers.push_back(true); }
   void answerNo() { answers.push_back(false); }
+  void answer(Answer a) { choices.push_back(a); }
   void chooseFile(std::string path) { files.push_back(std::move(path)); }
   void cancelFile() { files.push_back(std::nullopt); }
 
   // The texts of the message and question boxes, in order.
   std::vector<std::string> messageTexts() const;
   // True when every scripted answer was used.
-  bool exhausted() const { return answers.empty() && files.empty(); }
+  bool exhausted() const { return answers.empty() && choices.empty() && files.empty(); }
 
   void message(const std::string& text, const std::string& title);
   bool ask(const std::string& text, const std::string& title);
+  Answer askYesNoCancel(const std::string& text, const std::string& title);
   std::optional<std::string> file(Event::Kind kind, const std::string& filter, const std::string& name);
 };
 
@@ -85,10 +91,15 @@ class ScriptedDesktop : public Desktop, public Script {
   bool ask(const std::string& text, const std::string& title = kAppTitle) override {
     return Script::ask(text, title);
   }
+  Answer askYesNoCancel(const std::string& text, const std::string& title = kAppTitle) override {
+    return Script::askYesNoCancel(text, title);
+  }
   std::optional<std::string> openFile(const std::string& filter, const std::string& fileName) override;
   std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
   void showModal(QWidget& window) override;
   void showModeless(QWidget& window) override;
+  // Prints to the PDF file the script chooses.
+  bool choosePrinter(QPrinter& printer) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
 };

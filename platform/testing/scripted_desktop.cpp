@@ -1,3 +1,4 @@
+#include <QPrinter>
 #include <QWidget>
 
 #include "platform/testing/scripted.h"
@@ -32,6 +33,14 @@ void ScriptedDesktop::showModeless(QWidget& window) {
   events.push_back({Event::Kind::Modeless, window.objectName().toStdString(),
                     window.windowTitle().toStdString()});
   window.show();
+}
+
+bool ScriptedDesktop::choosePrinter(QPrinter& printer) {
+  const auto pdf = file(Event::Kind::PrintDialog, "", printer.docName().toStdString());
+  if (!pdf) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(*pdf));
+  return true;
 }
 
 bool ScriptedDesktop::printWindow(QWidget& window) {

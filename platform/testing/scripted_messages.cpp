@@ -12,15 +12,21 @@ Event askEvent(std::string text, std::string title) {
   return {Event::Kind::Ask, std::move(title), std::move(text)};
 }
 
+Event askYesNoCancelEvent(std::string text, std::string title) {
+  return {Event::Kind::AskYesNoCancel, std::move(title), std::move(text)};
+}
+
 void PrintTo(const Event& e, std::ostream* os) {
-  static const char* names[] = {"Message", "Ask", "Open", "Save", "Modal", "Modeless", "Print", "Start"};
+  static const char* names[] = {"Message", "Ask",   "Open",           "Save",       "Modal",
+                                "Modeless", "Print", "Start", "AskYesNoCancel", "PrintDialog"};
   *os << names[static_cast<int>(e.kind)] << "{\"" << e.title << "\", \"" << e.text << "\"}";
 }
 
 std::vector<std::string> Script::messageTexts() const {
   std::vector<std::string> out;
   for (const Event& e : events)
-    if (e.kind == Event::Kind::Message || e.kind == Event::Kind::Ask) out.push_back(e.text);
+    if (e.kind == Event::Kind::Message || e.kind == Event::Kind::Ask || e.kind == Event::Kind::AskYesNoCancel)
+      out.push_back(e.text);
   return out;
 }
 
@@ -36,6 +42,17 @@ bool Script::ask(const std::string& text, const std::string& title) {
   }
   const bool a = answers.front();
   answers.pop_front();
+  return a;
+}
+
+Answer Script::askYesNoCancel(const std::string& text, const std::string& title) {
+  events.push_back(askYesNoCancelEvent(text, title));
+  if (choices.empty()) {
+    ADD_FAILURE() << "unexpected question: " << title << ": " << text;
+    return Answer::Cancel;
+  }
+  const Answer a = choices.front();
+  choices.pop_front();
   return a;
 }
 

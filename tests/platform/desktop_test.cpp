@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
@@ -85,6 +87,52 @@ TEST(ScriptedDesktop, RecordsDialogsWindowsAndPrograms) {
                                                messageEvent("hecho")}));
   EXPECT_TRUE(script.exhausted());
   EXPECT_EQ(&messages(), static_cast<Messages*>(&script));
+}
+
+TEST(ScriptedDesktop, AnswersYesNoCancelQuestionsInOrder) {
+  ScriptedDesktop script;
+  script.answer(Answer::Cancel);
+  script.answerYes();
+  script.answer(Answer::No);
+  script.answer(Answer::Yes);
+  EXPECT_EQ(desktop().askYesNoCancel("¿Guardar a.txt?"), Answer::Cancel);
+  EXPECT_TRUE(desktop().ask("¿Seguro?"));  // the two kinds of question keep their own answers
+  EXPECT_EQ(desktop().askYesNoCancel("¿Guardar b.txt?", "Visor"), Answer::No);
+  EXPECT_EQ(desktop().askYesNoCancel("¿Guardar c.txt?"), Answer::Yes);
+  EXPECT_EQ(script.events, (std::vector<Event>{askYesNoCancelEvent("¿Guardar a.txt?"), askEvent("¿Seguro?"),
+                                               askYesNoCancelEvent("¿Guardar b.txt?", "Visor"),
+                                               askYesNoCancelEvent("¿Guardar c.txt?")}));
+  EXPECT_EQ(script.messageTexts(),
+            (std::vector<std::string>{"¿Guardar a.txt?", "¿Seguro?", "¿Guardar b.txt?", "¿Guardar c.txt?"}));
+  EXPECT_TRUE(script.exhausted());
+}
+
+TEST(ScriptedDesktop, AnUnexpectedYesNoCancelQuestionFailsAndCancels) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedDesktop script;
+        EXPECT_EQ(desktop().askYesNoCancel("¿inesperada?"), Answer::Cancel);
+      },
+      "unexpected question");
+  ScriptedDesktop script;
+  script.answer(Answer::No);
+  EXPECT_FALSE(script.exhausted());  // an answer left unused shows
+  script.choices.clear();
+}
+
+TEST(ScriptedDesktop, ThePrintDialogPrintsToTheChosenPdfFileOrIsCancelled) {
+  ScriptedDesktop script;
+  script.chooseFile("/tmp/salida.pdf");
+  script.cancelFile();
+  QPrinter printer;
+  printer.setDocName("informe.txt");
+  EXPECT_TRUE(desktop().choosePrinter(printer));
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.outputFileName(), "/tmp/salida.pdf");
+  EXPECT_FALSE(desktop().choosePrinter(printer));
+  using K = Event::Kind;
+  EXPECT_EQ(script.events, (std::vector<Event>{{K::PrintDialog, "informe.txt", ""}, {K::PrintDialog, "informe.txt", ""}}));
+  EXPECT_TRUE(script.exhausted());
 }
 
 }  // namespace

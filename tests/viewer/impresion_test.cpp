@@ -1,0 +1,105 @@
+// The viewer's printed pages: page breaks at form feeds and where a page fills, lines never
+// wrapped, the screen's fixed-pitch font; printed offscreen to PDF files.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPrinter>
+
+#include "platform/testing/ficheros_prueba.h"
+#include "platform/testing/ventanas_prueba.h"
+#include "viewer/impresion.h"
+#include "viewer/visor.h"
+
+namespace {
+
+// The pages of a PDF file, as Qt writes them: one "/Type /Page" object each.
+int paginas_pdf(const std::string& ruta) {
+  const std::string pdf = prueba::leer(ruta);
+  int n = 0;
+  for (size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1)) ++n;
+  return n;
+}
+
+const std::string kInforme = BRISALDE_SOURCE_DIR "/tests/engines/casos/bal1_informe_coma.txt";
+
+TEST(Paginar, BreaksAtFormFeedsAndWhereAPageFills) {
+  struct Caso {
+    const char* texto;
+    std::vector<QStringList> paginas;
+  };
+  const Caso casos[] = {
+      {"a\nb\nc\nd\n", {{"a", "b", "c"}, {"d"}}},
+      {"a\nb\nc\n", {{"a", "b", "c"}}},
+      // A report's form-feed lines: no blank page before the first, no line of their own.
+      {"\f\nTITULO\nx\n\f\nTITULO\n", {{"TITULO", "x"}, {"TITULO"}}},
+      {"uno\fdos\n\fTRES\n", {{"uno"}, {"dos"}, {"TRES"}}},
+      {"a\n\f\n\f\nb\n\f\n", {{"a"}, {"b"}}},
+      {"a\n\n\nb", {{"a", "", ""}, {"b"}}},
+      {"a\tb\t\n12345678\tc\n", {{"a       b       ", "12345678        c"}}},
+      {"fin\x1a", {{"fin"}}},
+      {"", {{}}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(paginar(QString::fromUtf8(c.texto), 3), c.paginas) << c.texto;
+}
+
+class Impresion : public prueba::PruebaDeVentanas {};
+
+TEST_F(Impresion, AReportWithFormFeedsPrintsOnePagePerPageOfTheReport) {
+  Visor v;
+  ASSERT_TRUE(v.abrir(kInforme));
+  const std::string pdf = dir.file("informe.pdf");
+  desktop.chooseFile(pdf);
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  EXPECT_EQ(desktop.events, (std::vector<platform::Event>{{platform::Event::Kind::PrintDialog, "bal1_informe_coma.txt", ""}}));
+  EXPECT_EQ(paginas_pdf(pdf), 2);
+  // In the font of the screen.
+  const QString familia = QFontInfo(v.findChild<QPlainTextEdit*>("texto")->font()).family().remove(' ');
+  EXPECT_NE(prueba::leer(pdf).find("+" + familia.toStdString()), std::string::npos) << familia.toStdString();
+}
+
+TEST_F(Impresion, LongLinesAreNeverWrappedAndFullPagesContinueOnTheNext) {
+  // 120 lines of 250 columns, a form feed before line 61: wrapped at a page's width, they
+  // would not fit two pages.
+  const QString larga = QString(240, '9');
+  QString texto;
+  for (int i = 1; i <= 120; ++i) texto += (i == 61 ? "\f" : "") + QString("%1").arg(i, 10) + larga + "\n";
+  const QFont fijo = Visor().findChild<QPlainTextEdit*>("texto")->font();
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(QString::fromStdString(dir.file("ancho.pdf")));
+  EXPECT_EQ(imprimir_texto(impresora, texto, fijo), 2);
+  EXPECT_EQ(paginas_pdf(dir.file("ancho.pdf")), 2);
+
+  // 1000 short lines with no form feed fill several pages, each of at least 40 lines.
+  QString largo;
+  for (int i = 1; i <= 1000; ++i) largo += QString::number(i) + "\n";
+  impresora.setOutputFileName(QString::fromStdString(dir.file("largo.pdf")));
+  const int paginas = imprimir_texto(impresora, largo, fijo);
+  EXPECT_GE(paginas, 2);
+  EXPECT_LE(paginas, 1000 / 40);
+  EXPECT_EQ(paginas_pdf(dir.file("largo.pdf")), paginas);
+}
+
+TEST_F(Impresion, OnlyThePagesChosenInTheDialogArePrinted) {
+  const QString texto = *texto_visor(kInforme) + *texto_visor(kInforme);  // four pages
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(QString::fromStdString(dir.file("todo.pdf")));
+  EXPECT_EQ(imprimir_texto(impresora, texto, QFont("DejaVu Sans Mono", 9)), 4);
+  impresora.setOutputFileName(QString::fromStdString(dir.file("parte.pdf")));
+  impresora.setPrintRange(QPrinter::PageRange);
+  impresora.setFromTo(2, 3);
+  EXPECT_EQ(imprimir_texto(impresora, texto, QFont("DejaVu Sans Mono", 9)), 2);
+  EXPECT_EQ(paginas_pdf(dir.file("parte.pdf")), 2);
+}
+
+TEST_F(Impresion, ACancelledPrintDialogPrintsNothing) {
+  Visor v;
+  ASSERT_TRUE(v.abrir(kInforme));
+  desktop.cancelFile();
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  EXPECT_EQ(desktop.events.size(), 1u);  // the dialog, and no message after it
+}
+
+}  // namespace
