@@ -44,7 +44,8 @@ inline constexpr const char* kEstacionRestituida = " Estación Restituida. ";
 inline constexpr const char* kMismaEstacion =
     " La estación base y la estación a restituir deben de ser distintas.";
 
-// A station file without the record of a year the run needs.
+// A station file without the record of a year the run needs, or whose record after the
+// first does not carry the year after the one before.
 inline std::string falta_año(const std::string& fichero, const std::string& año) {
   return "El fichero " + fichero + " no contiene el año " + año + ".";
 }

@@ -59,7 +59,7 @@ bool dm_informe::cargar_pareja(int a, int b) {
     const std::string& ruta = proceso_.rutas[k];
     LecturaSerie l = leer_serie(ruta, proceso_.primer_año, proceso_.numero_años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::desktop().message(mensaje_serie(l.fallo, ruta, proceso_.primer_año, proceso_.numero_años));
+      platform::desktop().message(mensaje_serie(l, ruta, proceso_.primer_año, proceso_.numero_años));
       return false;
     }
     acumulados = acumular(l.valores);

@@ -219,7 +219,7 @@ void dm_inicio::adelante_Click() {
   for (const std::string& ruta : proceso.rutas) {
     LecturaSerie l = leer_serie(ruta, proceso.primer_año, proceso.numero_años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::desktop().message(mensaje_serie(l.fallo, ruta, proceso.primer_año, proceso.numero_años));
+      platform::desktop().message(mensaje_serie(l, ruta, proceso.primer_año, proceso.numero_años));
       return;
     }
     datos.push_back(std::move(l.valores));

@@ -62,7 +62,7 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
   for (const EstacionTipo& estacion : v.estaciones) {
     const LecturaEstacion l = leer_estacion(estacion.ruta, estacion.años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años));
+      platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años, l.año_esperado));
       return false;
     }
     resultados.push_back({estacion, clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior)});

@@ -23,6 +23,10 @@ inline constexpr const char* kBalanceEsInforme =
 inline std::string serie_incompleta(const std::string& fichero, const std::string& años) {
   return "El fichero " + fichero + " no contiene " + años + " años completos.";
 }
+// A series file whose record after the first does not carry the year after the one before.
+inline std::string falta_año(const std::string& fichero, const std::string& año) {
+  return "El fichero " + fichero + " no contiene el año " + año + ".";
+}
 
 // Preview of a series.
 inline constexpr const char* kNoSeEncuentra = "No se puede encontrar el fichero indicado.";

@@ -249,6 +249,16 @@ TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
        [](const correlacion::EntradasCorrelacion& e) {
          return cor_textos::serie_incompleta(e.series[3], "1950", "1961");
        }},
+      {"a station with a gap",
+       [&](correlacion::EntradasCorrelacion& e) {
+         e.series[3] = escribir(dir, "hueco.txt", anual(1950, {1, 2, 3, 4}) + anual(1955, {5, 6, 7, 8, 9, 1, 2}));
+       },
+       [](const correlacion::EntradasCorrelacion& e) { return cor_textos::falta_año(e.series[3], "1954"); }},
+      {"a station that repeats a year",
+       [&](correlacion::EntradasCorrelacion& e) {
+         e.series[8] = escribir(dir, "doble.txt", anual(1950, {1, 2, 3}) + anual(1952, {4, 5, 6, 7, 8, 9, 1, 2, 3}));
+       },
+       [](const correlacion::EntradasCorrelacion& e) { return cor_textos::falta_año(e.series[8], "1953"); }},
   };
   for (const Caso& c : casos) {
     for (const bool habia : {true, false}) {

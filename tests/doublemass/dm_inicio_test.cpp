@@ -107,6 +107,10 @@ TEST_F(Inicio, ASeriesThatCannotGiveTheYearsStopsTheRunBeforeTheWindowHides) {
       {"1990 5\r\n1991 6\r\n", "no tiene valores de todos los años del 1990 al 1995."},
       {"1989 4\r\n1990 5\r\n1991 6\r\n1992 7\r\n1993 8\r\n1994 9\r\n1995\r\n",
        "no tiene valores de todos los años del 1990 al 1995."},
+      // A gap, a repeat and a year out of order: taken by position they would shift the rest.
+      {"1990 5\r\n1991 6\r\n1993 8\r\n1994 9\r\n1995 10\r\n1996 11\r\n", "no contiene el año 1992."},
+      {"1990 5\r\n1991 6\r\n1991 7\r\n1992 8\r\n1993 9\r\n1994 10\r\n1995 11\r\n", "no contiene el año 1992."},
+      {"1990 5\r\n1991 6\r\n1993 8\r\n1992 7\r\n1994 9\r\n1995 10\r\n", "no contiene el año 1992."},
   };
   for (const Caso& c : casos) {
     desktop.events.clear();
@@ -184,6 +188,13 @@ TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
        [&](doblemasa::EntradasDobleMasa& e) { e.series[6] = escribir(dir, "tarde.txt", serie(1991, {1, 2, 3, 4, 5})); },
        [](const doblemasa::EntradasDobleMasa& e) {
          return "El fichero " + e.series[6] + " no contiene el año 1990.";
+       }},
+      {"a series with a gap",
+       [&](doblemasa::EntradasDobleMasa& e) {
+         e.series[6] = escribir(dir, "hueco.txt", serie({{1990, 1}, {1991, 2}, {1993, 3}, {1994, 4}, {1995, 5}}));
+       },
+       [](const doblemasa::EntradasDobleMasa& e) {
+         return "El fichero " + e.series[6] + " no contiene el año 1992.";
        }},
   };
   for (const Caso& c : casos) {

@@ -157,6 +157,35 @@ TEST_F(Proceso, AShortSeriesStopsTheRunBeforeAnythingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(e.balance));
 }
 
+TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
+  const auto registro = [](int año) {
+    return std::to_string(año) + " 10 20 30 40 50 60 70 80 90 100 110 120\r\n";
+  };
+  const std::pair<std::string, int> casos[] = {
+      {registro(1990) + registro(1991) + registro(1993), 1992},
+      {registro(1990) + registro(1991) + registro(1991) + registro(1992), 1992},
+      {registro(1990) + registro(1992) + registro(1991), 1991},
+  };
+  for (const auto& [contenido, año] : casos) {
+    for (const bool habia : {true, false}) {
+      cajas.events.clear();
+      std::filesystem::remove(dir.file("informe.txt"));
+      std::filesystem::remove(dir.file("balance.txt"));
+      if (habia) {
+        escribir(dir, "informe.txt", "viejo");
+        escribir(dir, "balance.txt", "viejo");
+      }
+      EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+      e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
+                                                                " no contiene el año " + std::to_string(año) + "."});
+      EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
+      EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+    }
+  }
+}
+
 TEST_F(Proceso, StationsOfTheSameFileAndLimitsGiveTheSameBlocks) {
   const std::string ruta = tres_años();
   EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
