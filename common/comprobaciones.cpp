@@ -1,8 +1,7 @@
 #include "common/comprobaciones.h"
 
-#include "platform/desktop.h"
-#include "platform/textfile.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 std::string texto_avisos(std::initializer_list<Aviso> avisos) {
   std::string texto;
@@ -17,20 +16,14 @@ std::string con_separador(std::string texto, char separador) {
   return texto;
 }
 
-bool comprobar_ficheros_ejecucion(std::span<const std::string> series, const std::string& informe,
-                                  const char* informe_es_serie) {
+bool comprobar_ficheros_ejecucion(std::span<const std::string> series, const std::string& informe) {
   for (const std::string& ruta : series) {
     if (ruta.empty()) continue;
     comprobar_lectura(ruta);
     if (error_fichero == -1) return false;
   }
   if (informe.empty()) return true;
-  for (const std::string& ruta : series) {
-    if (!ruta.empty() && platform::sameFile(informe, ruta)) {
-      platform::desktop().message(informe_es_serie);
-      return false;
-    }
-  }
+  if (!comprobar_salida(informe, series)) return false;
   comprobar_escritura(informe);
   return error_fichero != -1;
 }

@@ -21,8 +21,8 @@ std::string texto_avisos(std::initializer_list<Aviso> avisos);
 std::string con_separador(std::string texto, char separador);
 
 // The file checks of a run, stopping at the first failure: every named series must open
-// for reading; the report, when named, must not be one of them (`informe_es_serie` is told
-// then, since the write check empties it) and must open for writing. False, after the
-// failed check's message, when one fails.
-bool comprobar_ficheros_ejecucion(std::span<const std::string> series, const std::string& informe,
-                                  const char* informe_es_serie);
+// for reading; the report, when named, must pass the rule of what a run may write
+// (comprobar_salida: neither one of the series nor a file of the program) before its
+// write check, so nothing is created when it is refused. False, after the failed check's
+// message, when one fails. Call it inside the run's EjecucionConSalidas.
+bool comprobar_ficheros_ejecucion(std::span<const std::string> series, const std::string& informe);

@@ -21,6 +21,7 @@
 #include "common/common.h"
 #include "common/comprobaciones.h"
 #include "common/menus_herramienta.h"
+#include "common/salidas.h"
 
 using namespace correlacion;
 
@@ -190,39 +191,47 @@ void cor_inicio::Command3_Click() {
 }
 
 void cor_inicio::Command1_Click() {
-  const EntradasCorrelacion e = entradas();
-  if (!comprobar_ficheros_ejecucion(e.series, e.resultados, cor_textos::kInformeEsSerie)) return;
+  {
+    // A report that the checks created and the run did not write goes again.
+    EjecucionConSalidas salidas;
+    const EntradasCorrelacion e = entradas();
+    if (!comprobar_ficheros_ejecucion(e.series, e.resultados)) return;
 
-  Validacion v = validar_entradas(e);
-  coeficiente_->setText(q(v.texto_coeficiente));
-  if (!v.correcta()) {
-    platform::desktop().message(v.mensaje());
-    return;
+    Validacion v = validar_entradas(e);
+    coeficiente_->setText(q(v.texto_coeficiente));
+    if (!v.correcta()) {
+      platform::desktop().message(v.mensaje());
+      return;
+    }
+    ejecucion_ = std::move(v.ejecucion);
+    if (!programa_principal()) return;
   }
-  ejecucion_ = std::move(v.ejecucion);
-  programa_principal();
+  mostrar_graficas();
 }
 
-void cor_inicio::programa_principal() {
+bool cor_inicio::programa_principal() {
   // The run works on a state of its own; the program-wide state of the last valid run is
   // replaced only once the report is written, so a failed run leaves it whole.
   Lectura lectura = leer_estaciones(ejecucion_);
   if (lectura.fallo) {
     platform::desktop().message(lectura.fallo->mensaje, lectura.fallo->titulo);
-    return;
+    return false;
   }
   const Correlacion c = correlacionar(lectura.estado, ejecucion_);
   if (c.fallo) {
     platform::desktop().message(c.fallo->mensaje, c.fallo->titulo);
-    return;
+    return false;
   }
   if (!platform::writeFileBytes(ejecucion_.resultados, c.informe)) {
     platform::desktop().message(mensaje_escritura(ejecucion_.resultados));
-    return;
+    return false;
   }
   estado() = std::move(lectura.estado);
   Command2_->setVisible(true);
+  return true;
+}
 
+void cor_inicio::mostrar_graficas() {
   auto* g = new cor_grafica(s(titular_->text()));
   g->setAttribute(Qt::WA_DeleteOnClose);
   g->Form_Load();

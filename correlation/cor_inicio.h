@@ -46,12 +46,14 @@ class cor_inicio : public QMainWindow {
   void menu_carga_ayuda_Click();
 
   // The body of a run once the form has passed its checks: reads the stations, writes the
-  // report, keeps the run's state and shows the chart window.
-  void programa_principal();
+  // report and keeps the run's state; false, after its message, when the run stops there.
+  bool programa_principal();
 
  private:
   void crear_controles();
   void crear_menus();
+  // The chart window of the run just made, modal.
+  void mostrar_graficas();
 
   std::array<QLineEdit*, correlacion::kMaxEstaciones> series_{};
   std::array<QPushButton*, correlacion::kMaxEstaciones> buscar_{};

@@ -13,6 +13,7 @@
 #include "correlation/cor_textos.h"
 #include "platform/textfile.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 using namespace correlacion;
 
@@ -116,17 +117,16 @@ void cor_rest::rest_(int Esta_1, int Esta_2) {
     platform::desktop().message(cor_textos::kMismaEstacion);
     return;
   }
-  // The restored file never replaces one of the stations it comes from.
-  const std::string salida = s(Text1_->text());
-  for (int k = 1; k <= e.n_estaciones; ++k) {
-    if (platform::sameFile(salida, e.ficheros[k])) {
-      platform::desktop().message(cor_textos::kSalidaEsSerie);
+  {
+    EjecucionConSalidas salidas;
+    // The restored file never replaces one of the stations of the run, nor a file of the
+    // program.
+    const std::string salida = s(Text1_->text());
+    if (!comprobar_salida(salida, std::span<const std::string>(e.ficheros).subspan(1, e.n_estaciones))) return;
+    if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
+      platform::desktop().message(mensaje_escritura(salida));
       return;
     }
-  }
-  if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
-    platform::desktop().message(mensaje_escritura(salida));
-    return;
   }
   platform::desktop().message(cor_textos::kEstacionRestituida);
   close();

@@ -40,17 +40,12 @@ inline constexpr const char* kFaltaSalida = " Por favor indique un fichero de sa
 inline constexpr const char* kSeriesNoIndicadas = " Las series deben de ser las indicadas en el proyecto.";
 inline constexpr const char* kEstacionRestituida = " Estación Restituida. ";
 
-// A report that would empty one of the station files of the same run.
-inline constexpr const char* kInformeEsSerie =
-    "El fichero de resultados no puede ser uno de los ficheros de las series.";
-// A restored station that would overwrite one of the station files of the run.
-inline constexpr const char* kSalidaEsSerie =
-    " El fichero de la estación restituida no puede ser uno de los ficheros de las series.";
 // The same station as base and as station to restore: the pair has no line.
 inline constexpr const char* kMismaEstacion =
     " La estación base y la estación a restituir deben de ser distintas.";
 
-// A station file without the record of a year the run needs.
+// A station file without the record of a year the run needs, or whose record after the
+// first does not carry the year after the one before.
 inline std::string falta_año(const std::string& fichero, const std::string& año) {
   return "El fichero " + fichero + " no contiene el año " + año + ".";
 }

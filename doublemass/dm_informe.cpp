@@ -40,11 +40,13 @@ dm_informe::~dm_informe() = default;
 bool dm_informe::Form_Load() {
   platform::centerOnScreen(*this);
   total_graficas_ = doblemasa::total_graficas(proceso_.cuantas_series());
+  // The first pair is read before the report is written, so a run that stops here leaves
+  // the report as it was.
+  if (!cargar_pareja(0, 1)) return false;
   if (!platform::writeFileBytes(proceso_.informe, texto_informe(proceso_, valores_))) {
     platform::desktop().message(mensaje_escritura(proceso_.informe));
     return false;
   }
-  if (!cargar_pareja(0, 1)) return false;
   preparar_grafica();
   grafica_actual_ = 1;
   serie_a_ = 0;
@@ -57,7 +59,7 @@ bool dm_informe::cargar_pareja(int a, int b) {
     const std::string& ruta = proceso_.rutas[k];
     LecturaSerie l = leer_serie(ruta, proceso_.primer_año, proceso_.numero_años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::desktop().message(mensaje_serie(l.fallo, ruta, proceso_.primer_año, proceso_.numero_años));
+      platform::desktop().message(mensaje_serie(l, ruta, proceso_.primer_año, proceso_.numero_años));
       return false;
     }
     acumulados = acumular(l.valores);

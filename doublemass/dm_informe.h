@@ -24,8 +24,8 @@ class dm_informe : public QMainWindow {
   // Called after "Salir" has closed the window (the main window shows itself again).
   std::function<void()> al_salir;
 
-  // Writes the report and charts the first pair; false (after telling the user) when the
-  // report cannot be written.
+  // Reads the first pair, writes the report and charts the pair; false (after telling the
+  // user) when a series no longer holds the years or the report cannot be written.
   bool Form_Load();
 
   // Reads the pair's two series again and keeps their running sums and the footnote;

@@ -23,6 +23,7 @@
 #include "common/common.h"
 #include "common/comprobaciones.h"
 #include "common/menus_herramienta.h"
+#include "common/salidas.h"
 
 using namespace doblemasa;
 
@@ -200,8 +201,10 @@ void dm_inicio::vista_previa_Click(int Index) {
 }
 
 void dm_inicio::adelante_Click() {
+  // A report that the checks created and the run did not write goes again.
+  EjecucionConSalidas salidas;
   const EntradasDobleMasa e = entradas();
-  if (!comprobar_ficheros_ejecucion(e.series, e.informe, dm_textos::kInformeEsSerie)) return;
+  if (!comprobar_ficheros_ejecucion(e.series, e.informe)) return;
 
   const Validacion v = validar_entradas(e);
   if (!v.correcta()) {
@@ -216,7 +219,7 @@ void dm_inicio::adelante_Click() {
   for (const std::string& ruta : proceso.rutas) {
     LecturaSerie l = leer_serie(ruta, proceso.primer_año, proceso.numero_años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::desktop().message(mensaje_serie(l.fallo, ruta, proceso.primer_año, proceso.numero_años));
+      platform::desktop().message(mensaje_serie(l, ruta, proceso.primer_año, proceso.numero_años));
       return;
     }
     datos.push_back(std::move(l.valores));

@@ -35,9 +35,16 @@ LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero
       return lectura;
     }
   }
-  // The years after the first are taken by position, whatever they carry.
+  // Then one pair per year, each carrying the year after the one before.
   while (static_cast<int>(lectura.valores.size()) < numero_años) {
+    const int esperado = primer_año + static_cast<int>(lectura.valores.size());
     const auto año = lector->number();
+    if (año && *año != esperado) {
+      lectura.fallo = FalloSerie::falta_año;
+      lectura.año_esperado = esperado;
+      lectura.valores.clear();
+      return lectura;
+    }
     const auto valor = año ? lector->number() : std::nullopt;
     if (!valor) {
       lectura.fallo = FalloSerie::incompleta;
@@ -49,16 +56,18 @@ LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero
   return lectura;
 }
 
-std::string mensaje_serie(FalloSerie fallo, const std::string& ruta, int16_t primer_año,
+std::string mensaje_serie(const LecturaSerie& lectura, const std::string& ruta, int16_t primer_año,
                           int numero_años) {
   const auto año = [](int a) { return platform::localeForm(a); };
-  switch (fallo) {
+  switch (lectura.fallo) {
     case FalloSerie::ninguno:
       return {};
     case FalloSerie::no_se_lee:
       return mensaje_lectura(ruta);
     case FalloSerie::sin_primer_año:
-      return dm_textos::falta_primer_año(ruta, año(primer_año));
+      return dm_textos::falta_año(ruta, año(primer_año));
+    case FalloSerie::falta_año:
+      return dm_textos::falta_año(ruta, año(lectura.año_esperado));
     case FalloSerie::incompleta:
       return dm_textos::serie_incompleta(ruta, año(primer_año), año(primer_año + numero_años - 1));
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Reading an annual series file for a run: pairs of a year and a value, skipped up to the
-// first year of the analysis, then taken by position for the years that follow.
+// first year of the analysis, then one pair for each year that follows, in order.
 
 #include <cstdint>
 #include <string>
@@ -13,17 +13,21 @@ enum class FalloSerie {
   no_se_lee,       // the file cannot be opened
   sin_primer_año,  // no pair carries the first year
   incompleta,      // fewer values than years from the first year on
+  falta_año,       // a later pair carries another year than the one expected there
 };
 
 struct LecturaSerie {
   FalloSerie fallo = FalloSerie::ninguno;
   std::vector<double> valores;  // numero_años values when there is no fault
+  int año_esperado = 0;         // FalloSerie::falta_año: the year the pair should carry
 };
 
+// A pair after the first year that carries another year than the next one (a gap, a repeat
+// or a year out of order) is a fault: taken by position it would shift every later value.
 LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero_años);
 
-// The message for a fault of `ruta` (empty for FalloSerie::ninguno).
-std::string mensaje_serie(FalloSerie fallo, const std::string& ruta, int16_t primer_año,
+// The message for the fault of a reading of `ruta` (empty without a fault).
+std::string mensaje_serie(const LecturaSerie& lectura, const std::string& ruta, int16_t primer_año,
                           int numero_años);
 
 }  // namespace doblemasa

@@ -28,11 +28,9 @@ inline constexpr const char* kFiltroTodos = "*.*";
 // Results window.
 inline constexpr const char* kUltimaGrafica = "Esta es la ultima gráfica";
 
-// A report that would overwrite one of the series of the same run.
-inline constexpr const char* kInformeEsSerie =
-    "El fichero del informe no puede ser uno de los ficheros de las series.";
-// A series file without a pair for the first year.
-inline std::string falta_primer_año(const std::string& fichero, const std::string& año) {
+// A series file without a pair for the first year, or whose pair after it carries another
+// year than the one expected there.
+inline std::string falta_año(const std::string& fichero, const std::string& año) {
   return "El fichero " + fichero + " no contiene el año " + año + ".";
 }
 // A series file with fewer values than years asked from the first year on.

@@ -1,8 +1,12 @@
 #include "typicalyears/ti_proceso.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/messages.h"
 #include "platform/textfile.h"
 #include "common/common.h"
+#include "common/salidas.h"
 #include "typicalyears/ti_calculo.h"
 #include "typicalyears/ti_series.h"
 #include "typicalyears/ti_textos.h"
@@ -11,34 +15,30 @@
 namespace tipo {
 namespace {
 
-bool es_una_serie(const std::string& ruta, const EntradasTipo& e) {
-  for (const FilaEstacion& fila : e.filas)
-    if (!fila.series.empty() && platform::sameFile(ruta, fila.series)) return true;
-  return false;
-}
-
-// The file checks, stopping at the first failure. The write checks empty their files, so an
-// output that is also an input of the run is refused before them.
+// The file checks, stopping at the first failure: the series open for reading; each output
+// passes the rule of what a run may write before any write check, so a refused output
+// leaves every file as it was; then the write checks, which create a missing file (removed
+// again when the run does not write it) and never empty one.
 bool comprobar_ficheros(const EntradasTipo& e) {
+  std::vector<std::string> series;
   for (const FilaEstacion& fila : e.filas) {
     if (fila.series.empty()) continue;
     comprobar_lectura(fila.series);
     if (error_fichero == -1) return false;
+    series.push_back(fila.series);
   }
-  const auto rechazar = [](const char* texto) {
-    platform::messages().message(texto);
-    return false;
-  };
-  if (!e.resultados.empty() && es_una_serie(e.resultados, e)) return rechazar(ti_textos::kInformeEsSerie);
-  if (!e.balance.empty() && es_una_serie(e.balance, e)) return rechazar(ti_textos::kBalanceEsSerie);
+  for (const std::string* salida : {&e.resultados, &e.balance})
+    if (!salida->empty() && !comprobar_salida(*salida, series)) return false;
   if (!e.resultados.empty()) {
     comprobar_escritura(e.resultados);
     if (error_fichero == -1) return false;
   }
   if (!e.balance.empty()) {
     // The report exists now: the same file under another name is found too.
-    if (!e.resultados.empty() && platform::sameFile(e.balance, e.resultados))
-      return rechazar(ti_textos::kBalanceEsInforme);
+    if (!e.resultados.empty() && platform::sameFile(e.balance, e.resultados)) {
+      platform::messages().message(ti_textos::kBalanceEsInforme);
+      return false;
+    }
     comprobar_escritura(e.balance);
     if (error_fichero == -1) return false;
   }
@@ -48,6 +48,8 @@ bool comprobar_ficheros(const EntradasTipo& e) {
 }  // namespace
 
 bool procesar_datos(const EntradasTipo& entradas, char separador) {
+  EjecucionConSalidas salidas;
+  const bool habia_balance = platform::isRegularFile(entradas.balance);
   if (!comprobar_ficheros(entradas)) return false;
 
   const Validacion v = validar_entradas(entradas, separador);
@@ -60,17 +62,26 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
   for (const EstacionTipo& estacion : v.estaciones) {
     const LecturaEstacion l = leer_estacion(estacion.ruta, estacion.años);
     if (l.fallo != FalloSerie::ninguno) {
-      platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años));
+      platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años, l.año_esperado));
       return false;
     }
     resultados.push_back({estacion, clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior)});
   }
 
+  // Each file whole, once its content is complete. When the report cannot be written the
+  // balance file goes back to what it held, so a failed run changes neither.
+  const std::optional<std::string> balance_anterior =
+      habia_balance ? platform::readFileBytes(entradas.balance) : std::nullopt;
   if (!platform::writeFileBytes(entradas.balance, texto_balance(resultados))) {
     platform::messages().message(mensaje_escritura(entradas.balance));
     return false;
   }
   if (!platform::writeFileBytes(entradas.resultados, texto_informe(entradas.informe, resultados, separador))) {
+    std::error_code ec;
+    if (balance_anterior)
+      platform::writeFileBytes(entradas.balance, *balance_anterior);
+    else if (!habia_balance)
+      std::filesystem::remove(entradas.balance, ec);
     platform::messages().message(mensaje_escritura(entradas.resultados));
     return false;
   }

@@ -9,7 +9,8 @@
 namespace tipo {
 
 // True when the report and the balance file have been written; false after the message
-// that says why not. Every series is read before either file is written.
+// that says why not, every file left as it was. Every series is read before either file is
+// written.
 bool procesar_datos(const EntradasTipo& entradas, char separador = platform::decimalSeparator());
 
 }  // namespace tipo

@@ -16,16 +16,16 @@ inline constexpr const char* kFaltaInforme = " Por favor indique un fichero de r
 inline constexpr const char* kFaltaTitulo = " Por favor incluya un título para el informe.";
 inline constexpr const char* kFaltaBalance = " Falta el nombre del fichero de salida para Balance.";
 
-// Output files that would overwrite a file of the same run.
-inline constexpr const char* kInformeEsSerie =
-    "El fichero del informe no puede ser uno de los ficheros de las series.";
-inline constexpr const char* kBalanceEsSerie =
-    "El fichero de salida para Balance no puede ser uno de los ficheros de las series.";
+// The two output files of a run are one.
 inline constexpr const char* kBalanceEsInforme =
     "El fichero de salida para Balance no puede ser el mismo que el del informe.";
 // A series file with fewer complete records (a year and twelve values) than the years asked.
 inline std::string serie_incompleta(const std::string& fichero, const std::string& años) {
   return "El fichero " + fichero + " no contiene " + años + " años completos.";
+}
+// A series file whose record after the first does not carry the year after the one before.
+inline std::string falta_año(const std::string& fichero, const std::string& año) {
+  return "El fichero " + fichero + " no contiene el año " + año + ".";
 }
 
 // Preview of a series.

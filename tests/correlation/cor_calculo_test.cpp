@@ -64,6 +64,30 @@ TEST_F(Lectura_, MonthlyStationsLongerThanFortyRecords) {
   EXPECT_EQ(l.estado.datos_serie(2, 1, 1), 12);
 }
 
+TEST_F(Lectura_, YearsAfterTheLastOneOfTheCorrelationAreNotChecked) {
+  const std::string larga = anual(1950, kDoce) + "1965 1\r\n1964 2\r\n";
+  const Lectura l = leer_estaciones(ejecucion({escribir(dir, "a.txt", larga), escribir(dir, "b.txt", larga)}), ',');
+  ASSERT_FALSE(l.fallo) << l.fallo->mensaje;
+  EXPECT_EQ(l.estado.indice_fin, 12);
+}
+
+TEST_F(Lectura_, MonthlyStationsWithAGapOrARepeat) {
+  const auto años = [](int primero, int cuantos) {
+    return mensual(primero, std::vector<double>(12 * cuantos, 1.0));
+  };
+  const std::string sin_1952 = años(1950, 2) + años(1953, 10);
+  const std::string con_1951_dos_veces = años(1950, 2) + años(1951, 11);
+  const std::string bien = escribir(dir, "bien.txt", años(1950, 12));
+  for (const std::string& contenido : {sin_1952, con_1951_dos_veces}) {
+    const std::string ruta = escribir(dir, "m.txt", contenido);
+    for (const auto& ficheros : {std::vector<std::string>{ruta, bien}, std::vector<std::string>{bien, ruta}}) {
+      const Lectura l = leer_estaciones(ejecucion(ficheros, 1955, 1960), ',');
+      ASSERT_TRUE(l.fallo);
+      EXPECT_EQ(l.fallo->mensaje, "El fichero " + ruta + " no contiene el año 1952.");
+    }
+  }
+}
+
 TEST_F(Lectura_, AStationThatCannotGiveTheRunsRecordsStopsItWithAMessage) {
   const std::string bien = escribir(dir, "bien.txt", anual(1950, kDoce));
   struct Caso {
@@ -94,6 +118,22 @@ TEST_F(Lectura_, AStationThatCannotGiveTheRunsRecordsStopsItWithAMessage) {
       {"second station from another year", anual(1950, kDoce), anual(1949, kDoce),
        [](const std::string&, const std::string&) { return std::string(cor_textos::kAñosDistintos); },
        cor_textos::kTituloErrorDatos},
+      // Years are taken by position: a gap, a repeat or a year out of order would shift them.
+      {"first station with a gap before the first year", "1950 1\r\n1951 2\r\n1953 3\r\n" + anual(1954, once),
+       anual(1950, kDoce), falta_1952},
+      {"first station with a gap after the first year", anual(1950, {1, 2, 3, 4, 5}) + anual(1956, kDoce),
+       anual(1950, kDoce),
+       [](const std::string& r1, const std::string&) { return cor_textos::falta_año(r1, "1955"); }},
+      {"first station repeats a year", anual(1950, {1, 2}) + anual(1951, kDoce), anual(1950, kDoce), falta_1952},
+      {"second station with a gap", anual(1950, kDoce), anual(1950, {1, 2, 3, 4, 5, 6}) + anual(1957, kDoce),
+       [](const std::string&, const std::string& r2) { return cor_textos::falta_año(r2, "1956"); }},
+      {"second station repeats a year", anual(1950, kDoce), anual(1950, {1, 2, 3}) + anual(1952, kDoce),
+       [](const std::string&, const std::string& r2) { return cor_textos::falta_año(r2, "1953"); }},
+      {"second station out of order", anual(1950, kDoce),
+       anual(1950, {1, 2, 3, 4, 5, 6, 7, 8}) + "1959 9\r\n1958 10\r\n" + anual(1960, {1, 2}),
+       [](const std::string&, const std::string& r2) { return cor_textos::falta_año(r2, "1958"); }},
+      {"second station with a gap before its end", anual(1950, kDoce), anual(1950, once) + "1962 1\r\n",
+       [](const std::string&, const std::string& r2) { return cor_textos::falta_año(r2, "1961"); }},
   };
   for (const Caso& c : casos) {
     const std::string r1 = escribir(dir, "uno.txt", c.primera);

@@ -3,6 +3,8 @@
 // which works them out from the formulas; rerun it only when the test data change.
 
 #include <QAction>
+#include <filesystem>
+#include <functional>
 
 #include "cor_ventana_prueba.h"
 #include "correlation/cor_grafica.h"
@@ -189,20 +191,96 @@ TEST_F(Informe, AFailedFirstRunLeavesTheRestitutionHidden) {
   EXPECT_EQ(correlacion::estado().n_estaciones, 0);
 }
 
-TEST_F(Informe, TheFileChecksComeFirstAndNeverEmptyAStation) {
+TEST_F(Informe, AReportThatNamesAStationOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
   correlacion::EntradasCorrelacion e = tres_estaciones();
   const std::string norte = leer(e.series[0]);
-  // The report is one of the stations, also by another path.
-  for (const std::string& informe : {e.series[0], dir.str() + "/./norte.txt"}) {
+  // The program's folder is the test's: two of its tables, and links from another folder.
+  const std::string gum = escribir(dir, "Gum.txt", "tabla de Gumbel\r\n");
+  const std::string tabla = escribir(dir, "CORRETPT.DAT", "tabla de Thornthwaite\r\n");
+  std::filesystem::create_directory(dir.file("otra"));
+  std::filesystem::create_symlink(e.series[0], dir.file("otra/enlace.txt"));
+  std::filesystem::create_hard_link(e.series[0], dir.file("otra/duro.txt"));
+  std::filesystem::create_symlink(tabla, dir.file("otra/tabla.dat"));
+  const auto datos = [](const std::string& r) {
+    return "No se puede escribir en " + r + " porque es uno de los ficheros de datos.";
+  };
+  const auto programa = [](const std::string& r) {
+    return "No se puede utilizar " + r + " porque es un fichero del programa.";
+  };
+  const std::string arriba = dir.str() + "/otra/../norte.txt";
+  const std::pair<std::string, std::string> casos[] = {
+      {e.series[0], datos(e.series[0])},
+      {dir.file("otra/enlace.txt"), datos(dir.file("otra/enlace.txt"))},
+      {dir.file("otra/duro.txt"), datos(dir.file("otra/duro.txt"))},
+      {arriba, datos(arriba)},
+      {dir.str() + "/./norte.txt", datos(dir.str() + "/./norte.txt")},
+      {gum, programa(gum)},
+      {dir.file("otra/tabla.dat"), programa(dir.file("otra/tabla.dat"))},
+      {dir.file("gum.TXT"), programa(dir.file("gum.TXT"))},
+      {dir.file("Cr.txt"), programa(dir.file("Cr.txt"))},
+  };
+  for (const auto& [informe, mensaje] : casos) {
     desktop.events.clear();
     e.resultados = informe;
-    EXPECT_EQ(ejecutar(e), nullptr);
-    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cor_textos::kInformeEsSerie)});
-    EXPECT_EQ(leer(e.series[0]), norte);
+    EXPECT_EQ(ejecutar(e), nullptr) << informe;
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje)}) << informe;
+    EXPECT_EQ(leer(e.series[0]), norte) << informe;
+    EXPECT_EQ(leer(gum), "tabla de Gumbel\r\n") << informe;
+    EXPECT_EQ(leer(tabla), "tabla de Thornthwaite\r\n") << informe;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("gum.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Cr.txt")));
+  EXPECT_FALSE(restituir_visible());
+}
+
+TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(correlacion::EntradasCorrelacion&)> cambio;
+    std::function<std::string(const correlacion::EntradasCorrelacion&)> mensaje;
+  };
+  const Caso casos[] = {
+      {"the validation", [](correlacion::EntradasCorrelacion& e) { e.coeficiente = "2"; },
+       [](const correlacion::EntradasCorrelacion&) {
+         return std::string(cor_textos::kCoeficienteIncorrecto) + "\r\n";
+       }},
+      {"a station that ends before the last year",
+       [&](correlacion::EntradasCorrelacion& e) { e.series[3] = escribir(dir, "corta.txt", anual(1950, {1, 2, 3})); },
+       [](const correlacion::EntradasCorrelacion& e) {
+         return cor_textos::serie_incompleta(e.series[3], "1950", "1961");
+       }},
+      {"a station with a gap",
+       [&](correlacion::EntradasCorrelacion& e) {
+         e.series[3] = escribir(dir, "hueco.txt", anual(1950, {1, 2, 3, 4}) + anual(1955, {5, 6, 7, 8, 9, 1, 2}));
+       },
+       [](const correlacion::EntradasCorrelacion& e) { return cor_textos::falta_año(e.series[3], "1954"); }},
+      {"a station that repeats a year",
+       [&](correlacion::EntradasCorrelacion& e) {
+         e.series[8] = escribir(dir, "doble.txt", anual(1950, {1, 2, 3}) + anual(1952, {4, 5, 6, 7, 8, 9, 1, 2, 3}));
+       },
+       [](const correlacion::EntradasCorrelacion& e) { return cor_textos::falta_año(e.series[8], "1953"); }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      desktop.events.clear();
+      correlacion::EntradasCorrelacion e = tres_estaciones();
+      e.resultados = dir.file(habia ? "anterior.txt" : "nuevo.txt");
+      if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
+      c.cambio(e);
+      EXPECT_EQ(ejecutar(e), nullptr) << c.nombre;
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
+      if (habia)
+        EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
+      else
+        EXPECT_FALSE(std::filesystem::exists(e.resultados)) << c.nombre;
+    }
+  }
+  EXPECT_FALSE(restituir_visible());
+}
+
+TEST_F(Informe, TheFileChecksComeFirst) {
+  correlacion::EntradasCorrelacion e = tres_estaciones();
   // A station that cannot be read stops the run before the validation.
-  desktop.events.clear();
-  e = tres_estaciones();
   e.series[3] = dir.file("falta.txt");
   e.coeficiente.clear();
   EXPECT_EQ(ejecutar(e), nullptr);

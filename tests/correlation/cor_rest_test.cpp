@@ -2,6 +2,7 @@
 // (worked out by esperado_correlacion.py) and every way it refuses.
 
 #include <QComboBox>
+#include <filesystem>
 
 #include "cor_ventana_prueba.h"
 #include "correlation/cor_grafica.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using cor_prueba::escribir;
 using cor_prueba::esperado;
 using cor_prueba::leer;
 using platform::Event;
@@ -103,6 +105,21 @@ TEST_F(Restitucion, RestoredStationsByteForByte) {
 TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
   const std::string salida = dir.file("restituida.txt");
   const std::string sur = leer(e.series[8]);
+  const std::string norte = leer(e.series[0]);
+  const std::string centro = leer(e.series[3]);
+  // The program's folder is the test's: one of its tables, and links from another folder.
+  const std::string tabla = escribir(dir, "CORRETPT.DAT", "tabla de Thornthwaite\r\n");
+  std::filesystem::create_directory(dir.file("otra"));
+  std::filesystem::create_symlink(e.series[8], dir.file("otra/enlace.txt"));
+  std::filesystem::create_hard_link(e.series[3], dir.file("otra/duro.txt"));
+  std::filesystem::create_symlink(tabla, dir.file("otra/tabla.dat"));
+  const std::string arriba = dir.str() + "/otra/../sur.txt";
+  const auto datos = [](const std::string& r) {
+    return "No se puede escribir en " + r + " porque es uno de los ficheros de datos.";
+  };
+  const auto programa = [](const std::string& r) {
+    return "No se puede utilizar " + r + " porque es un fichero del programa.";
+  };
   struct Caso {
     const char* nombre;
     std::string base, otra, salida, mensaje;
@@ -114,9 +131,18 @@ TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
       {"letter case differs", e.series[0], dir.file("SUR.txt"), salida, cor_textos::kSeriesNoIndicadas},
       {"empty base", "", e.series[8], salida, cor_textos::kSeriesNoIndicadas},
       {"the same station twice", e.series[3], e.series[3], salida, cor_textos::kMismaEstacion},
-      {"the output is a station", e.series[0], e.series[3], e.series[8], cor_textos::kSalidaEsSerie},
-      {"the output is a station by another path", e.series[0], e.series[3], dir.str() + "/./sur.txt",
-       cor_textos::kSalidaEsSerie},
+      {"the output is a station", e.series[0], e.series[3], e.series[8], datos(e.series[8])},
+      {"the output is the base", e.series[0], e.series[3], e.series[0], datos(e.series[0])},
+      {"the output is the station to restore", e.series[0], e.series[3], e.series[3], datos(e.series[3])},
+      {"through ..", e.series[0], e.series[3], arriba, datos(arriba)},
+      {"through .", e.series[0], e.series[3], dir.str() + "/./sur.txt", datos(dir.str() + "/./sur.txt")},
+      {"a symbolic link", e.series[0], e.series[3], dir.file("otra/enlace.txt"), datos(dir.file("otra/enlace.txt"))},
+      {"a hard link", e.series[0], e.series[3], dir.file("otra/duro.txt"), datos(dir.file("otra/duro.txt"))},
+      {"a table of the program", e.series[0], e.series[3], tabla, programa(tabla)},
+      {"a link to a table of the program", e.series[0], e.series[3], dir.file("otra/tabla.dat"),
+       programa(dir.file("otra/tabla.dat"))},
+      {"a table in another letter case", e.series[0], e.series[3], dir.file("corretpt.dat"),
+       programa(dir.file("corretpt.dat"))},
       {"an output that cannot be written", e.series[0], e.series[8], dir.file("no/existe/r.txt"),
        mensaje_escritura(dir.file("no/existe/r.txt"))},
   };
@@ -131,6 +157,10 @@ TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
         << c.nombre;
     EXPECT_FALSE(platform::isRegularFile(salida)) << c.nombre;
     EXPECT_EQ(leer(e.series[8]), sur) << c.nombre;
+    EXPECT_EQ(leer(e.series[0]), norte) << c.nombre;
+    EXPECT_EQ(leer(e.series[3]), centro) << c.nombre;
+    EXPECT_EQ(leer(tabla), "tabla de Thornthwaite\r\n") << c.nombre;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat"))) << c.nombre;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "cor_rest") w->close();
     borrar_cerradas();

@@ -20,9 +20,9 @@ TEST_F(Informe, ThreeSeriesUnderBothSeparators) {
   e.series[0] = escribir(dir, "norte.txt",
                          "1988 500\r\n1989 510\r\n1990 612.4\r\n1991 0\r\n1992 1234.5678\r\n"
                          "1993 700\r\n1994 55.25\r\n1995 -3.5\r\n1996 999\r\n");
-  // Box 4: a gap in its years; its values are taken by position.
+  // Box 4: one pair per year.
   e.series[3] = escribir(dir, "centro.txt",
-                         "1990 1000\r\n1992 234.5\r\n1993 300\r\n1994 400\r\n1995 500\r\n1996 600\r\n");
+                         "1990 1000\r\n1991 234.5\r\n1992 300\r\n1993 400\r\n1994 500\r\n1995 600\r\n");
   // Box 7: several pairs on a line, commas between items.
   e.series[6] = escribir(dir, "sur.txt", "1990 1000.1,1991 234.4\r\n1992 .5 1993 12345678\n1994 1,1995 2\n");
   e.a_inicio = "1990";

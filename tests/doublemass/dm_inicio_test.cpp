@@ -2,6 +2,8 @@
 // and the commands that start the viewer.
 
 #include <QPushButton>
+#include <filesystem>
+#include <functional>
 
 #include "doublemass/dm_inicio.h"
 #include "doublemass/dm_textos.h"
@@ -105,6 +107,10 @@ TEST_F(Inicio, ASeriesThatCannotGiveTheYearsStopsTheRunBeforeTheWindowHides) {
       {"1990 5\r\n1991 6\r\n", "no tiene valores de todos los años del 1990 al 1995."},
       {"1989 4\r\n1990 5\r\n1991 6\r\n1992 7\r\n1993 8\r\n1994 9\r\n1995\r\n",
        "no tiene valores de todos los años del 1990 al 1995."},
+      // A gap, a repeat and a year out of order: taken by position they would shift the rest.
+      {"1990 5\r\n1991 6\r\n1993 8\r\n1994 9\r\n1995 10\r\n1996 11\r\n", "no contiene el año 1992."},
+      {"1990 5\r\n1991 6\r\n1991 7\r\n1992 8\r\n1993 9\r\n1994 10\r\n1995 11\r\n", "no contiene el año 1992."},
+      {"1990 5\r\n1991 6\r\n1993 8\r\n1992 7\r\n1994 9\r\n1995 10\r\n", "no contiene el año 1992."},
   };
   for (const Caso& c : casos) {
     desktop.events.clear();
@@ -119,17 +125,94 @@ TEST_F(Inicio, ASeriesThatCannotGiveTheYearsStopsTheRunBeforeTheWindowHides) {
   }
 }
 
-TEST_F(Inicio, AReportThatIsOneOfTheSeriesIsRefusedBeforeAnyFileIsEmptied) {
+TEST_F(Inicio, AReportThatNamesASeriesOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
   doblemasa::EntradasDobleMasa e = tres_series();
-  const std::string antes = leer(e.series[3]);
-  for (const std::string& informe : {e.series[3], dir.str() + "/./centro.txt"}) {
+  const std::string centro = e.series[3];
+  const std::string antes = leer(centro);
+  // The program's folder is the test's: two of its tables, and links from another folder.
+  const std::string gum = escribir(dir, "Gum.txt", "tabla de Gumbel\r\n");
+  const std::string tabla = escribir(dir, "CORRETPT.DAT", "tabla de Thornthwaite\r\n");
+  std::filesystem::create_directory(dir.file("otra"));
+  std::filesystem::create_symlink(centro, dir.file("otra/enlace.txt"));
+  std::filesystem::create_hard_link(centro, dir.file("otra/duro.txt"));
+  std::filesystem::create_symlink(gum, dir.file("otra/gum.txt"));
+  const auto datos = [](const std::string& r) {
+    return "No se puede escribir en " + r + " porque es uno de los ficheros de datos.";
+  };
+  const auto programa = [](const std::string& r) {
+    return "No se puede utilizar " + r + " porque es un fichero del programa.";
+  };
+  struct Caso {
+    const char* nombre;
+    std::string informe, mensaje;
+  };
+  const std::string arriba = dir.str() + "/otra/../centro.txt";
+  const Caso casos[] = {
+      {"the same path", centro, datos(centro)},
+      {"a symbolic link", dir.file("otra/enlace.txt"), datos(dir.file("otra/enlace.txt"))},
+      {"a hard link", dir.file("otra/duro.txt"), datos(dir.file("otra/duro.txt"))},
+      {"through ..", arriba, datos(arriba)},
+      {"through .", dir.str() + "/./centro.txt", datos(dir.str() + "/./centro.txt")},
+      {"a table of the program", gum, programa(gum)},
+      {"a link to a table of the program", dir.file("otra/gum.txt"), programa(dir.file("otra/gum.txt"))},
+      {"a table in another letter case", dir.file("corretpt.dat"), programa(dir.file("corretpt.dat"))},
+      {"a help text not there yet", dir.file("dm.TXT"), programa(dir.file("dm.TXT"))},
+  };
+  for (const Caso& c : casos) {
     desktop.events.clear();
-    e.informe = informe;
+    e.informe = c.informe;
     inicio.poner_entradas(e);
     inicio.adelante_Click();
-    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(dm_textos::kInformeEsSerie)});
-    EXPECT_EQ(leer(e.series[3]), antes);
-    EXPECT_TRUE(inicio.isVisible());
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje)}) << c.nombre;
+    EXPECT_EQ(leer(centro), antes) << c.nombre;
+    EXPECT_EQ(leer(gum), "tabla de Gumbel\r\n") << c.nombre;
+    EXPECT_EQ(leer(tabla), "tabla de Thornthwaite\r\n") << c.nombre;
+    EXPECT_TRUE(inicio.isVisible()) << c.nombre;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("dm.TXT")));
+  EXPECT_EQ(visibles("dm_informe"), 0);
+}
+
+TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(doblemasa::EntradasDobleMasa&)> cambio;
+    std::function<std::string(const doblemasa::EntradasDobleMasa&)> mensaje;
+  };
+  const Caso casos[] = {
+      {"the validation",
+       [](doblemasa::EntradasDobleMasa& e) { e.titulo.clear(); },
+       [](const doblemasa::EntradasDobleMasa&) { return std::string(dm_textos::kFaltaTitulo) + "\r\n"; }},
+      {"a series without the first year",
+       [&](doblemasa::EntradasDobleMasa& e) { e.series[6] = escribir(dir, "tarde.txt", serie(1991, {1, 2, 3, 4, 5})); },
+       [](const doblemasa::EntradasDobleMasa& e) {
+         return "El fichero " + e.series[6] + " no contiene el año 1990.";
+       }},
+      {"a series with a gap",
+       [&](doblemasa::EntradasDobleMasa& e) {
+         e.series[6] = escribir(dir, "hueco.txt", serie({{1990, 1}, {1991, 2}, {1993, 3}, {1994, 4}, {1995, 5}}));
+       },
+       [](const doblemasa::EntradasDobleMasa& e) {
+         return "El fichero " + e.series[6] + " no contiene el año 1992.";
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      desktop.events.clear();
+      doblemasa::EntradasDobleMasa e = tres_series();
+      e.informe = dir.file(habia ? "anterior.txt" : "nuevo.txt");
+      if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
+      c.cambio(e);
+      inicio.poner_entradas(e);
+      inicio.adelante_Click();
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
+      if (habia)
+        EXPECT_EQ(leer(e.informe), "informe anterior\r\n") << c.nombre;
+      else
+        EXPECT_FALSE(std::filesystem::exists(e.informe)) << c.nombre;
+      EXPECT_TRUE(inicio.isVisible()) << c.nombre;
+    }
   }
 }
 

@@ -9,12 +9,13 @@ namespace {
 
 using dm_prueba::escribir;
 
-TEST(LeerSerie, SkipsEarlierYearsAndTakesTheRestByPosition) {
+TEST(LeerSerie, SkipsEarlierYearsThenTakesOnePairPerYear) {
   platform::TempDir dir;
-  // Two pairs before 1990, a gap after it, several pairs on one line, a comma separator.
+  // Two pairs before 1990, several pairs on one line, a comma separator, a pair after the
+  // last year.
   const std::string ruta = escribir(dir, "s.txt",
-                                    "1988 10.5\r\n1989 11\r\n1990 100.25\r\n1992 200,1993 300 1994 -4\n"
-                                    "1995 7\r\n");
+                                    "1988 10.5\r\n1989 11\r\n1990 100.25\r\n1991 200,1992 300 1993 -4\n"
+                                    "1994 7\r\n");
   const LecturaSerie l = leer_serie(ruta, 1990, 4);
   EXPECT_EQ(l.fallo, FalloSerie::ninguno);
   EXPECT_EQ(l.valores, (std::vector<double>{100.25, 200, 300, -4}));
@@ -26,6 +27,7 @@ TEST(LeerSerie, FaultsOfAFileThatCannotGiveTheYears) {
     const char* contenido;
     int años;
     FalloSerie fallo;
+    int año_esperado = 0;
   };
   const Caso casos[] = {
       {"1991 5\r\n1992 6\r\n", 2, FalloSerie::sin_primer_año},       // starts after it
@@ -35,25 +37,41 @@ TEST(LeerSerie, FaultsOfAFileThatCannotGiveTheYears) {
       {"1990 5\r\n1991 6\r\n", 3, FalloSerie::incompleta},           // one year short
       {"1990\r\n", 1, FalloSerie::incompleta},                       // the year without its value
       {"1990 5\r\n1991 6\r\n1992\r\n", 3, FalloSerie::incompleta},   // the last value missing
+      {"1990 5\r\n1991 6\r\n1993 7\r\n", 3, FalloSerie::falta_año, 1992},            // a gap
+      {"1990 5\r\n1990 6\r\n1991 7\r\n", 3, FalloSerie::falta_año, 1991},            // a repeat
+      {"1990 5\r\n1992 6\r\n1991 7\r\n", 3, FalloSerie::falta_año, 1991},            // out of order
+      {"1990 5\r\n1991 6\r\n1993\r\n", 3, FalloSerie::falta_año, 1992},              // a gap at the end
       {"1990 5\r\n1991 6\r\n1992 7\r\n", 3, FalloSerie::ninguno},
+      {"1990 5\r\n1991 6\r\n1992 7\r\n1992 8\r\n", 3, FalloSerie::ninguno},  // after the last year
   };
   for (const Caso& c : casos) {
     const LecturaSerie l = leer_serie(escribir(dir, "s.txt", c.contenido), 1990, c.años);
     EXPECT_EQ(l.fallo, c.fallo) << c.contenido;
     EXPECT_EQ(l.valores.size(), c.fallo == FalloSerie::ninguno ? size_t(c.años) : 0u) << c.contenido;
+    if (c.fallo == FalloSerie::falta_año) {
+      EXPECT_EQ(l.año_esperado, c.año_esperado) << c.contenido;
+    }
   }
   EXPECT_EQ(leer_serie(dir.file("no_existe.txt"), 1990, 1).fallo, FalloSerie::no_se_lee);
   EXPECT_EQ(leer_serie(dir.str(), 1990, 1).fallo, FalloSerie::no_se_lee);
 }
 
 TEST(LeerSerie, MessagesNameTheFileAndTheYears) {
-  EXPECT_EQ(mensaje_serie(FalloSerie::sin_primer_año, "/d/norte.txt", 1990, 11),
+  const auto lectura = [](FalloSerie fallo, int año_esperado = 0) {
+    LecturaSerie l;
+    l.fallo = fallo;
+    l.año_esperado = año_esperado;
+    return l;
+  };
+  EXPECT_EQ(mensaje_serie(lectura(FalloSerie::sin_primer_año), "/d/norte.txt", 1990, 11),
             "El fichero /d/norte.txt no contiene el año 1990.");
-  EXPECT_EQ(mensaje_serie(FalloSerie::incompleta, "/d/norte.txt", 1990, 11),
+  EXPECT_EQ(mensaje_serie(lectura(FalloSerie::falta_año, 1997), "/d/norte.txt", 1990, 11),
+            "El fichero /d/norte.txt no contiene el año 1997.");
+  EXPECT_EQ(mensaje_serie(lectura(FalloSerie::incompleta), "/d/norte.txt", 1990, 11),
             "El fichero /d/norte.txt no tiene valores de todos los años del 1990 al 2000.");
-  EXPECT_EQ(mensaje_serie(FalloSerie::no_se_lee, "/d/x", 1990, 1),
+  EXPECT_EQ(mensaje_serie(lectura(FalloSerie::no_se_lee), "/d/x", 1990, 1),
             "No se puede abrir /d/x para lectura.\r\nCompruebe que existe el fichero y el path es correcto.");
-  EXPECT_EQ(mensaje_serie(FalloSerie::ninguno, "/d/x", 1990, 1), "");
+  EXPECT_EQ(mensaje_serie(lectura(FalloSerie::ninguno), "/d/x", 1990, 1), "");
 }
 
 TEST(Parejas, ComeInTheOrderOfTheReportBlocks) {

@@ -18,9 +18,9 @@ class Informe : public ti_prueba::VentanaPrueba {};
 TEST_F(Informe, ThreeStationsUnderBothSeparators) {
   tipo::EntradasTipo e;
   // Rows "Estacion 3", "Estacion 7" and "Estacion 8". The first holds a record more than its
-  // years and totals on both limits; the second writes each record on two lines, has gaps in
-  // its years, no dry year, and an upper limit typed with a point; the third has no wet year,
-  // a lower limit typed with a comma and a mean longer than seven characters.
+  // years and totals on both limits; the second writes each record on two lines, has no dry
+  // year, and an upper limit typed with a point; the third has no wet year, a lower limit
+  // typed with a comma and a mean longer than seven characters.
   e.filas[2] = {escribir(dir, "estacion_a.txt", golden("estacion_a.txt")), "5", "600", "800"};
   e.filas[6] = {escribir(dir, "estacion_b.txt", golden("estacion_b.txt")), "3", "100", "350.5"};
   e.filas[7] = {escribir(dir, "estacion_c.txt", golden("estacion_c.txt")), "4", "250,25", "900"};

@@ -102,6 +102,17 @@ TEST_F(Principal, ValidationFailuresShowInOneBoxAndKeepTheEntries) {
   EXPECT_EQ(principal.entradas(), e);
 }
 
+TEST_F(Principal, ARunThatStopsStartsNoViewerOnAnEarlierReport) {
+  const std::string registros = "2001 1 2 3 4 5 6 7 8 9 10 11 12\r\n2003 1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  tipo::EntradasTipo e = ti_prueba::una_estacion(dir, escribir(dir, "hueco.txt", registros), "2");
+  escribir(dir, "informe.txt", "informe anterior");
+  principal.poner_entradas(e);
+  principal.procesar_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("El fichero " + e.filas[0].series +
+                                                            " no contiene el año 2002.")});
+  EXPECT_EQ(leer(e.resultados), "informe anterior");
+}
+
 TEST_F(Principal, ProjectRoundTripThroughTheMenus) {
   platform::ScopedDecimalSeparator sep(',');
   const tipo::EntradasTipo e = dos_estaciones();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "common/common.h"
 #include "ti_prueba.h"
@@ -22,10 +24,16 @@ using ti_prueba::serie;
 
 class Proceso : public ::testing::Test {
  protected:
-  void TearDown() override { EXPECT_TRUE(cajas.exhausted()); }
+  // The program's folder is the test's, so that its tables can be named.
+  void SetUp() override { platform::setProgramFolder(dir.str() + "/"); }
+  void TearDown() override {
+    EXPECT_TRUE(cajas.exhausted());
+    platform::setProgramFolder(carpeta_anterior);
+  }
 
   std::string tres_años() { return escribir(dir, "serie.txt", serie(1990, {año_de(240), año_de(480), año_de(720)})); }
 
+  const std::string carpeta_anterior = platform::programFolder();
   platform::ScriptedMessages cajas;
   platform::TempDir dir;
 };
@@ -73,31 +81,66 @@ TEST_F(Proceso, AValidationFailureLeavesTheOutputsAsTheyWere) {
   EXPECT_EQ(leer(e.balance), "viejo");
 }
 
-TEST_F(Proceso, AnOutputThatIsAnInputIsRefusedBeforeAnyFileIsEmptied) {
+TEST_F(Proceso, AnOutputThatNamesAnInputOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
   const std::string ruta = tres_años();
   const std::string antes = leer(ruta);
-  struct Caso {
-    const char* nombre;
-    std::function<void(EntradasTipo&)> cambio;
-    const char* mensaje;
+  const std::string gum = escribir(dir, "Gum.txt", "tabla de Gumbel\r\n");
+  escribir(dir, "CORRETPT.DAT", "tabla de Thornthwaite\r\n");
+  std::filesystem::create_directory(dir.file("otra"));
+  std::filesystem::create_symlink(ruta, dir.file("otra/enlace.txt"));
+  std::filesystem::create_hard_link(ruta, dir.file("otra/duro.txt"));
+  std::filesystem::create_symlink(gum, dir.file("otra/gum.txt"));
+  const std::string arriba = dir.str() + "/otra/../serie.txt";
+  const auto datos = [](const std::string& r) {
+    return "No se puede escribir en " + r + " porque es uno de los ficheros de datos.";
   };
-  const Caso casos[] = {
-      {"report is the series", [&](EntradasTipo& e) { e.resultados = ruta; }, ti_textos::kInformeEsSerie},
-      {"report is the series by another path",
-       [&](EntradasTipo& e) { e.resultados = dir.str() + "/./serie.txt"; }, ti_textos::kInformeEsSerie},
-      {"balance is the series", [&](EntradasTipo& e) { e.balance = ruta; }, ti_textos::kBalanceEsSerie},
-      {"balance is the report", [&](EntradasTipo& e) { e.balance = e.resultados; }, ti_textos::kBalanceEsInforme},
-      {"balance is the report by another path",
-       [&](EntradasTipo& e) { e.balance = dir.str() + "//informe.txt"; }, ti_textos::kBalanceEsInforme},
+  const auto programa = [](const std::string& r) {
+    return "No se puede utilizar " + r + " porque es un fichero del programa.";
   };
-  for (const Caso& c : casos) {
-    cajas.events.clear();
-    escribir(dir, "informe.txt", "viejo");
-    EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
-    c.cambio(e);
-    EXPECT_FALSE(procesar_datos(e, ',')) << c.nombre;
-    EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{c.mensaje}) << c.nombre;
-    EXPECT_EQ(leer(ruta), antes) << c.nombre;
+  // Each way of naming, as the report and as the balance file.
+  const std::pair<std::string, std::string> nombres[] = {
+      {ruta, datos(ruta)},
+      {dir.file("otra/enlace.txt"), datos(dir.file("otra/enlace.txt"))},
+      {dir.file("otra/duro.txt"), datos(dir.file("otra/duro.txt"))},
+      {arriba, datos(arriba)},
+      {dir.str() + "/./serie.txt", datos(dir.str() + "/./serie.txt")},
+      {gum, programa(gum)},
+      {dir.file("otra/gum.txt"), programa(dir.file("otra/gum.txt"))},
+      {dir.file("corretpt.dat"), programa(dir.file("corretpt.dat"))},
+  };
+  for (const auto& [salida, mensaje] : nombres) {
+    for (std::string EntradasTipo::*campo : {&EntradasTipo::resultados, &EntradasTipo::balance}) {
+      cajas.events.clear();
+      escribir(dir, "informe.txt", "viejo");
+      escribir(dir, "balance.txt", "viejo");
+      EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
+      e.*campo = salida;
+      EXPECT_FALSE(procesar_datos(e, ',')) << salida;
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{mensaje}) << salida;
+      EXPECT_EQ(leer(ruta), antes) << salida;
+      EXPECT_EQ(leer(gum), "tabla de Gumbel\r\n") << salida;
+      EXPECT_EQ(leer(dir.file("CORRETPT.DAT")), "tabla de Thornthwaite\r\n") << salida;
+      EXPECT_EQ(leer(dir.file("informe.txt")), "viejo") << salida;
+      EXPECT_EQ(leer(dir.file("balance.txt")), "viejo") << salida;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat")));
+}
+
+TEST_F(Proceso, TheBalanceFileAndTheReportMustBeTwoFiles) {
+  const std::string ruta = tres_años();
+  for (const std::string& balance : {dir.file("informe.txt"), dir.str() + "//informe.txt"}) {
+    for (const bool habia : {true, false}) {
+      cajas.events.clear();
+      std::filesystem::remove(dir.file("informe.txt"));
+      if (habia) escribir(dir, "informe.txt", "viejo");
+      EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
+      e.balance = balance;
+      EXPECT_FALSE(procesar_datos(e, ',')) << balance;
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{ti_textos::kBalanceEsInforme}) << balance;
+      // The report that the check created goes again.
+      EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>") << balance;
+    }
   }
 }
 
@@ -110,7 +153,37 @@ TEST_F(Proceso, AShortSeriesStopsTheRunBeforeAnythingIsWritten) {
   EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[0].series +
                                                             " no contiene 4 años completos."});
   EXPECT_EQ(leer(e.resultados), "viejo");
-  EXPECT_EQ(leer(e.balance), "");
+  // The balance file that the write check created goes again.
+  EXPECT_FALSE(std::filesystem::exists(e.balance));
+}
+
+TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
+  const auto registro = [](int año) {
+    return std::to_string(año) + " 10 20 30 40 50 60 70 80 90 100 110 120\r\n";
+  };
+  const std::pair<std::string, int> casos[] = {
+      {registro(1990) + registro(1991) + registro(1993), 1992},
+      {registro(1990) + registro(1991) + registro(1991) + registro(1992), 1992},
+      {registro(1990) + registro(1992) + registro(1991), 1991},
+  };
+  for (const auto& [contenido, año] : casos) {
+    for (const bool habia : {true, false}) {
+      cajas.events.clear();
+      std::filesystem::remove(dir.file("informe.txt"));
+      std::filesystem::remove(dir.file("balance.txt"));
+      if (habia) {
+        escribir(dir, "informe.txt", "viejo");
+        escribir(dir, "balance.txt", "viejo");
+      }
+      EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+      e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
+                                                                " no contiene el año " + std::to_string(año) + "."});
+      EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
+      EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+    }
+  }
 }
 
 TEST_F(Proceso, StationsOfTheSameFileAndLimitsGiveTheSameBlocks) {

@@ -46,6 +46,33 @@ TEST(LecturaEstacion, AFileShortOfTheYearsAskedIsAFault) {
             "El fichero /d/s.txt no contiene 12 años completos.");
 }
 
+TEST(LecturaEstacion, EachRecordCarriesTheYearAfterTheOneBefore) {
+  platform::TempDir dir;
+  const auto registro = [](int año) { return std::to_string(año) + " 1 2 3 4 5 6 7 8 9 10 11 12\r\n"; };
+  struct Caso {
+    const char* nombre;
+    std::string contenido;
+    int años;
+    double esperado;  // 0: no fault
+  };
+  const Caso casos[] = {
+      {"a gap", registro(1990) + registro(1991) + registro(1993), 3, 1992},
+      {"a repeat", registro(1990) + registro(1990) + registro(1991), 3, 1991},
+      {"out of order", registro(1990) + registro(1992) + registro(1991), 3, 1991},
+      {"a gap before a record cut short", registro(1990) + "1992 1 2\r\n", 2, 1991},
+      {"a gap after the records read", registro(1990) + registro(1991) + registro(1995), 2, 0},
+      {"any first year", registro(1789) + registro(1790), 2, 0},
+  };
+  for (const Caso& c : casos) {
+    const LecturaEstacion l = leer_estacion(escribir(dir, "s.txt", c.contenido), c.años);
+    EXPECT_EQ(l.fallo, c.esperado ? FalloSerie::falta_año : FalloSerie::ninguno) << c.nombre;
+    EXPECT_EQ(l.año_esperado, c.esperado) << c.nombre;
+    EXPECT_EQ(l.tabla.size(), c.esperado ? 0u : size_t(c.años)) << c.nombre;
+  }
+  EXPECT_EQ(mensaje_serie(FalloSerie::falta_año, "/d/s.txt", 12, 1992),
+            "El fichero /d/s.txt no contiene el año 1992.");
+}
+
 TEST(LecturaVista, StopsAtTheCapacityAndAtTheEndOfTheData) {
   platform::TempDir dir;
   std::string larga;
