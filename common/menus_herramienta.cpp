@@ -1,6 +1,7 @@
 #include "common/menus_herramienta.h"
 
 #include "common/common.h"
+#include "common/salidas.h"
 
 bool elegir_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos, bool guardar) {
   dialogo.fileName.clear();
@@ -25,8 +26,10 @@ bool carga_correcta(CargaProyecto carga, const std::string& ruta, const TextosMe
 }
 
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
-                           const std::function<bool(const std::string& ruta)>& guardar) {
+                           const std::function<bool(const std::string& ruta)>& guardar,
+                           const std::vector<std::string>& datos) {
   if (!elegir_proyecto(dialogo, textos, true)) return;
+  if (!comprobar_salida(dialogo.fileName, datos)) return;
   if (!guardar(dialogo.fileName)) platform::desktop().message(mensaje_escritura(dialogo.fileName));
 }
 

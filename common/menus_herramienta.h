@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "common/proyecto_lineas.h"
@@ -36,17 +37,22 @@ void menu_abrir_proyecto(platform::CommonDialog& dialogo, const TextosMenus& tex
 }
 
 // Guardar Proyecto: `guardar` writes the window's boxes to the chosen file; a file that
-// cannot be written is told.
+// cannot be written is told. The project is never written over one of `datos` (the series
+// files its boxes name) nor over a file of the program (common/salidas.h).
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
-                           const std::function<bool(const std::string& ruta)>& guardar);
+                           const std::function<bool(const std::string& ruta)>& guardar,
+                           const std::vector<std::string>& datos);
 
-// The same with the tool's project writer and the boxes as `leer` gives them once a file
-// is chosen.
+// The same with the tool's project writer and the boxes as `leer` gives them; `ficheros`
+// names the series files of the boxes.
 template <typename Entradas>
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
                            bool (*guardar)(const std::string&, const Entradas&),
-                           const std::type_identity_t<std::function<Entradas()>>& leer) {
-  menu_guardar_proyecto(dialogo, textos, [&](const std::string& ruta) { return guardar(ruta, leer()); });
+                           const std::type_identity_t<std::function<Entradas()>>& leer,
+                           std::vector<std::string> (*ficheros)(const Entradas&)) {
+  const Entradas e = leer();
+  menu_guardar_proyecto(
+      dialogo, textos, [&](const std::string& ruta) { return guardar(ruta, e); }, ficheros(e));
 }
 
 // Visualizar Informe: a file chosen with the every-file filter opens in the viewer.

@@ -24,6 +24,11 @@ struct EntradasCorrelacion {
   bool operator==(const EntradasCorrelacion&) const = default;
 };
 
+// The series files the boxes name (empty boxes included).
+inline std::vector<std::string> ficheros_de_datos(const EntradasCorrelacion& e) {
+  return {e.series.begin(), e.series.end()};
+}
+
 // One station's records: registros[k][m] is value m (1 to 13) of record k (from 1); row 0
 // and column 0 stay unused so that positions read as the run counts them.
 using Registros = std::vector<std::array<double, 14>>;

@@ -278,7 +278,7 @@ void cor_inicio::menu_open_pro_Click() {
 }
 
 void cor_inicio::menu_guardar_pro_Click() {
-  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
+  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos);
 }
 
 void cor_inicio::menu_ver_informe_Click() { menu_ver_informe(dialogo, kMenus); }

@@ -22,6 +22,11 @@ struct EntradasDobleMasa {
   bool operator==(const EntradasDobleMasa&) const = default;
 };
 
+// The series files the boxes name (empty boxes included).
+inline std::vector<std::string> ficheros_de_datos(const EntradasDobleMasa& e) {
+  return {e.series.begin(), e.series.end()};
+}
+
 // The public values of dm_inicio, written by a successful run.
 struct ValoresDobleMasa {
   int16_t primer_año = 0;

@@ -259,7 +259,7 @@ void dm_inicio::menu_proyecto_Click() {
 }
 
 void dm_inicio::menu_gproyecto_Click() {
-  menu_guardar_proyecto(Dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
+  menu_guardar_proyecto(Dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos);
 }
 
 void dm_inicio::menu_verinforme_Click() { menu_ver_informe(Dialogo, kMenus); }

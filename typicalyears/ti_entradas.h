@@ -30,6 +30,13 @@ struct EntradasTipo {
   bool operator==(const EntradasTipo&) const = default;
 };
 
+// The series files the boxes name (empty boxes included).
+inline std::vector<std::string> ficheros_de_datos(const EntradasTipo& e) {
+  std::vector<std::string> ficheros;
+  for (const FilaEstacion& f : e.filas) ficheros.push_back(f.series);
+  return ficheros;
+}
+
 // A used station of a run, its boxes read.
 struct EstacionTipo {
   int fila = 0;      // row index 0 to 8

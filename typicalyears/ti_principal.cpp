@@ -232,7 +232,7 @@ void ti_principal::menu_abrirproyecto_Click() {
 }
 
 void ti_principal::menu_guardar_Click() {
-  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); });
+  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos);
 }
 
 void ti_principal::menu_informe_Click() { menu_ver_informe(dialogo, kMenus); }

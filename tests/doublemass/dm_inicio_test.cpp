@@ -125,7 +125,7 @@ TEST_F(Inicio, ASeriesThatCannotGiveTheYearsStopsTheRunBeforeTheWindowHides) {
   }
 }
 
-TEST_F(Inicio, AReportThatNamesASeriesOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
+TEST_F(Inicio, AReportOrProjectThatNamesASeriesOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
   doblemasa::EntradasDobleMasa e = tres_series();
   const std::string centro = e.series[3];
   const std::string antes = leer(centro);
@@ -168,6 +168,16 @@ TEST_F(Inicio, AReportThatNamesASeriesOrAProgramFileIsRefusedBeforeAnyFileIsTouc
     EXPECT_EQ(leer(gum), "tabla de Gumbel\r\n") << c.nombre;
     EXPECT_EQ(leer(tabla), "tabla de Thornthwaite\r\n") << c.nombre;
     EXPECT_TRUE(inicio.isVisible()) << c.nombre;
+
+    // Nor is a project saved over any of them.
+    desktop.events.clear();
+    desktop.chooseFile(c.informe);
+    inicio.findChild<QAction*>("menu_gproyecto")->trigger();
+    EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Save, "", dm_textos::kFiltroProyecto},
+                                                  messageEvent(c.mensaje)}))
+        << c.nombre;
+    EXPECT_EQ(leer(centro), antes) << c.nombre;
+    EXPECT_EQ(leer(gum), "tabla de Gumbel\r\n") << c.nombre;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("dm.TXT")));
