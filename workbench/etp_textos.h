@@ -23,10 +23,8 @@ inline constexpr const char* kSinDirectorioBalance = "No existe el Directorio de
 inline constexpr const char* kSinFicheroBalance =
     "No se puede realizar el calculo sin indicar un fichero de salida para balance";
 
-// Balance runner: files the program folder cannot take.
-inline std::string fichero_del_programa(const std::string& nombre) {
-  return "No se puede utilizar " + nombre + " porque es un fichero del programa.";
-}
+// Balance runner: the two inputs under one name in the program's folder. (A file the folder
+// cannot take is the one rule's text, mensaje_choque.)
 inline constexpr const char* kMismoNombre =
     "Los ficheros de E.T.P. y de precipitaciones no pueden tener el mismo nombre";
 

@@ -531,6 +531,40 @@ TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("ERROR EN LA ENTRADA DE DATOS. (27 < LATITUD < 44)")});
 }
 
+// A latitude the table lacks: its message alone, no viewer on the earlier report, no chart,
+// and every file as the earlier run left it.
+TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
+  llenar_thornthwaite();
+  ventana->Thorwait_Click();
+  ventana->vgra_Click();
+  ventana->calcular_Click();
+  ASSERT_EQ(error_calculo, 0);
+  desktop.events.clear();
+  const auto antes = carpeta.contenido();
+  poner("latitud", "40.4");
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(
+                                "La latitud " + dec("40", "4") +
+                                " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.")});
+  EXPECT_EQ(carpeta.contenido(), antes);
+}
+
+// An empty temperature file gives no year: "Calcular" says so and writes nothing.
+TEST_P(Ventana, SinAñosQueCalcularSeDice) {
+  llenar_thornthwaite();
+  ventana->Thorwait_Click();
+  const std::string vacio = carpeta.otra("vacio.txt");
+  platform::writeFileBytes(vacio, "");
+  desktop.chooseFile(vacio);
+  ventana->Command6_Click();
+  EXPECT_EQ(texto("años"), "0");
+  desktop.events.clear();
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("No hay ningún año que calcular.")});
+  EXPECT_FALSE(platform::isRegularFile(carpeta.otra("informe.txt")));
+  EXPECT_FALSE(platform::isRegularFile(carpeta.prog("THORWAIT.INP")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, Ventana, ::testing::Values(',', '.'), nombre_separador);
 
 }  // namespace
