@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/numtext.h"
+
 namespace etp::textos {
 
 // The series boxes' texts are shared: common/textos_serie.h.
@@ -27,6 +29,11 @@ inline constexpr const char* kSinFicheroBalance =
 // cannot take is the one rule's text, mensaje_choque.)
 inline constexpr const char* kMismoNombre =
     "Los ficheros de E.T.P. y de precipitaciones no pueden tener el mismo nombre";
+
+// Series loaders: a year missing where the file's years follow one another.
+inline std::string falta_año(const std::string& fichero, double año) {
+  return "El fichero " + fichero + " no contiene el año " + platform::localeForm(año) + ".";
+}
 
 // Chart window.
 inline constexpr const char* kTituloThornthwaite = "EVAPOTRANSPIRACION POTENCIAL SEGUN THORNTHWAITE";

@@ -474,6 +474,23 @@ TEST_P(Ventana, CargarTemperaturas) {
   desktop.chooseFile(carpeta.otra("no.txt"));
   ventana->Command6_Click();
   EXPECT_EQ(desktop.events.back(), messageEvent(mensaje_lectura(carpeta.otra("no.txt"))));
+
+  // A station lacking 1951: the load stops and says so; the grid and the boxes keep 1950.
+  const std::string hueco = carpeta.otra("hueco.txt");
+  platform::writeFileBytes(hueco, "1950 1 2 3 4 5 6 7 8 9 10 11 12\r\n1952 1 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  desktop.chooseFile(hueco);
+  ventana->Command6_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent("El fichero " + hueco + " no contiene el año 1951."));
+  EXPECT_EQ(texto("años"), "1");
+  EXPECT_EQ(celda("DBGrid1", 0, 2), "16.5");
+
+  // The rainfall loader the same way, with a year repeated.
+  estado.tabla_pluviometria[0].pluviometria = "600";
+  platform::writeFileBytes(hueco, "1990,612\r\n1990,700\r\n");
+  desktop.chooseFile(hueco);
+  ventana->Command5_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent("El fichero " + hueco + " no contiene el año 1991."));
+  EXPECT_EQ(estado.tabla_pluviometria[0].pluviometria, "600");
 }
 
 TEST_P(Ventana, PorcentajesDeCultivoDesdeLaVentana) {
