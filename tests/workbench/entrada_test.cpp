@@ -339,6 +339,15 @@ TEST_P(Ventana, GuardarEnUnSitioImposibleSeDice) {
   desktop.cancelFile();
   ventana->guardarcomo_Click();
   EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Save, "", "(*.in) (Fichero de salida)|*.in"}}));
+
+  // A table of the program's, named in another letter case, is never replaced by a project.
+  const std::string tabla = leer(carpeta.prog("CORRETPT.DAT"));
+  desktop.chooseFile(carpeta.prog("corretpt.dat"));
+  ventana->guardarcomo_Click();
+  EXPECT_EQ(desktop.events.back(),
+            messageEvent("No se puede utilizar " + carpeta.prog("corretpt.dat") + " porque es un fichero del programa."));
+  EXPECT_EQ(leer(carpeta.prog("CORRETPT.DAT")), tabla);
+  EXPECT_FALSE(platform::isRegularFile(carpeta.prog("corretpt.dat")));
 }
 
 // ---- New and exit ----
