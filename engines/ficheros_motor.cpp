@@ -48,8 +48,9 @@ bool FicheroSalida::preparar(const std::string& ruta) {
   abierto_ = false;
   bool creado = false;
   if (ruta.empty() || !platform::probeWritable(ruta, &creado)) return false;
-  // The probe proves the path; the file itself appears only when the run writes it.
-  if (creado) ::unlink(ruta.c_str());
+  // The probe proves the path; the file itself appears only when the run writes it. (A link
+  // that pointed nowhere keeps pointing nowhere.)
+  if (creado) ::unlink(platform::writeTarget(ruta).c_str());
   ruta_ = ruta;
   abierto_ = true;
   return true;
@@ -67,7 +68,7 @@ void Respaldo::restaurar() {
     if (c->bytes)
       platform::writeFileBytes(c->ruta, *c->bytes);
     else if (!c->existia)
-      ::unlink(c->ruta.c_str());
+      ::unlink(platform::writeTarget(c->ruta).c_str());
   }
   copias_.clear();
 }

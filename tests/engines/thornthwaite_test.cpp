@@ -105,6 +105,10 @@ TEST_F(Thornthwaite, RechazosDejanCadaFicheroComoEstaba) {
        "La latitud 40,4 no está en la tabla CORRETPT.DAT" + enteros},
       {"latitud fuera de la tabla", "i.txt", "s.txt", "2", "45",
        "La latitud 45 no está en la tabla CORRETPT.DAT" + enteros},
+      // A report through a link to no file: the link stays, and no file appears behind it.
+      {"informe enlazado a ningún fichero", carpeta_ + "/otra/colgante", "s.txt", "2", "40.4",
+       "La latitud 40,4 no está en la tabla CORRETPT.DAT" + enteros,
+       [](Thornthwaite& t) { std::filesystem::create_symlink(t.ruta("otra/nada"), t.ruta("otra/colgante")); }},
       {"cero años", "i.txt", "s.txt", "0", "40", "No hay ningún año que calcular."},
       {"más de 25 años", "i.txt", "s.txt", "26", "40", kErrorCalculo},
       {"faltan registros", "i.txt", "s.txt", "3", "40", kErrorCalculo},
@@ -134,8 +138,7 @@ TEST_F(Thornthwaite, RechazosDejanCadaFicheroComoEstaba) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    std::filesystem::remove(ruta("otra/duro.txt"));
-    std::filesystem::remove(ruta("otra/tabla"));
+    for (const char* f : {"otra/duro.txt", "otra/tabla", "otra/colgante"}) std::filesystem::remove(ruta(f));
     std::filesystem::remove(ruta("CORRETPT.DAT"));
     std::filesystem::copy_file(BRISALDE_SOURCE_DIR "/data/CORRETPT.DAT", ruta("CORRETPT.DAT"));
     cajas.events.clear();
