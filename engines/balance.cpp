@@ -13,6 +13,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
+#include "common/salidas.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ AñoBalance balance_año(std::span<const double> p, std::span<const double> e, d
 
 namespace {
 
-// The run itself; every way out but the last shows its message and leaves `terminado` false.
+// The run itself; every way out but the last shows its message and leaves `terminado` false,
+// and the report as it was.
 void balance(const std::string& estacion, bool& terminado) {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
@@ -151,9 +153,11 @@ void balance(const std::string& estacion, bool& terminado) {
   const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
   const std::string ruta_anual = platform::programFile(motor::kAnual);
   const std::string ruta_alternativa = platform::programFile(kAlternativa);
-  if (motor::coincide_con_alguno(ruta_informe, {ruta_entrada, ruta_alternativa, ruta_protocolo,
-                                                ruta_anual, ruta_etp, ruta_lluvia}))
-    return mensajes.message(fichero_de_datos(*item_informe));
+  // No report over a file that the run reads, nor over a file of the program's.
+  if (const Choque c = choque_de_salida(ruta_informe, {ruta_entrada, ruta_alternativa, ruta_protocolo, ruta_anual,
+                                                       ruta_etp, ruta_lluvia});
+      c != Choque::ninguno)
+    return mensajes.message(mensaje_choque(*item_informe, c));
 
   // The number of years of the last ETP run.
   const auto protocolo = motor::leer_protocolo(ruta_protocolo);
@@ -178,7 +182,7 @@ void balance(const std::string& estacion, bool& terminado) {
 
   Informe informe;
   informe.estacion = estacion;
-  if (!informe.fichero.crear(ruta_informe)) return mensajes.message(kErrorCalculo);
+  if (!informe.fichero.preparar(ruta_informe)) return mensajes.message(kErrorCalculo);
 
   bool alternativa = n == 0 || (tipo == kUnAño && n > 1) || tipo == kAñosTipo ||
                      (tipo == kSerie && n == 1);
@@ -276,6 +280,8 @@ void balance(const std::string& estacion, bool& terminado) {
       informe.lineas += 13;
     }
   }
+  // The run is complete: the report is written now.
+  if (!motor::escribir_salidas({&informe.fichero})) return mensajes.message(kErrorCalculo);
   terminado = true;
 }
 

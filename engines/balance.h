@@ -23,5 +23,6 @@ AñoBalance balance_año(std::span<const double> p, std::span<const double> e, d
 // The engine: reads "BALANCE1.INP", "BALANCE2.INP", "PROTOC.BAL", "BALAN.OUT" and the ETP
 // and rainfall files from the program's folder and writes the report there. `estacion` is the
 // station title of the report's page headers (the workbench's box Text1). True when the run
-// completed; a failed run has shown its message.
+// completed and wrote its report; a failed run has shown its message and left the report as
+// it was.
 bool balance_hidrico(const std::string& estacion);

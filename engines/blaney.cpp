@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 const std::array<const char*, kCultivos + 1> coef_cultivo = {
     "",
@@ -143,12 +144,13 @@ bool cargar_temperaturas(const std::string& fichero, double primero, int n) {
   return true;
 }
 
-void calculo_blaney() {
+bool calculo_blaney() {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
   auto fallo = [&](const std::string& texto) {
     mensajes.message(texto);
     error_calculo = 1;
+    return false;
   };
 
   for (auto& fila : etp_blaney) fila.fill(0);
@@ -172,15 +174,19 @@ void calculo_blaney() {
   const std::string ruta_protocolo = platform::programFile(motor::kProtocolo);
   const std::string ruta_anual = platform::programFile(motor::kAnual);
 
-  const std::vector<std::string> datos = {ruta_entrada, ruta_temperaturas, ruta_cultivo,
-                                          ruta_tabla,   ruta_protocolo,    ruta_anual};
-  if (motor::coincide_con_alguno(ruta_informe, datos) ||
-      motor::mismo_fichero(ruta_informe, ruta_serie))
+  // No result over a file that the run reads, nor over a file of the program's, nor two
+  // results in one file.
+  const std::initializer_list<std::string> leidas = {ruta_entrada, ruta_temperaturas, ruta_cultivo};
+  if (const Choque c = choque_de_salida(ruta_informe, leidas); c != Choque::ninguno)
+    return fallo(mensaje_choque(item->informe, c));
+  if (motor::coincide_con_alguno(ruta_informe, {ruta_serie, ruta_protocolo, ruta_anual}))
     return fallo(fichero_de_datos(item->informe));
-  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(item->serie));
+  if (const Choque c = choque_de_salida(ruta_serie, leidas); c != Choque::ninguno)
+    return fallo(mensaje_choque(item->serie, c));
+  if (motor::coincide_con_alguno(ruta_serie, {ruta_protocolo, ruta_anual})) return fallo(fichero_de_datos(item->serie));
 
-  motor::FicheroSalida informe, serie, protocolo;
-  if (!informe.crear(ruta_informe) || !serie.crear(ruta_serie) || !protocolo.crear(ruta_protocolo))
+  motor::FicheroSalida informe, serie, protocolo, anual;
+  if (!informe.preparar(ruta_informe) || !serie.preparar(ruta_serie) || !protocolo.preparar(ruta_protocolo))
     return fallo(kErrorCalculo);
   protocolo.w().text(estacion).endLine();
 
@@ -193,16 +199,22 @@ void calculo_blaney() {
   std::array<double, kCultivos + 1> q{};
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
   if (!tabla) return fallo(kErrorCalculo);
+  motor::LatitudesLeidas latitudes;
   bool encontrada = false;
   for (int leidos = 0; leidos < kRegistrosTabla && !encontrada; ++leidos) {
     const auto lat = tabla->number();
-    if (!lat) return fallo(kErrorCalculo);
+    if (!lat) {
+      // The table ended between records: it lacks the latitude.
+      if (latitudes.alguna() && tabla->atEnd()) return fallo(latitudes.ausente(latitud, kTabla));
+      return fallo(kErrorCalculo);
+    }
     for (int m = 1; m <= 12; ++m) {
       const auto v = tabla->number();
       if (!v) return fallo(kErrorCalculo);
       p[m] = *v;
     }
     if (!tabla->number()) return fallo(kErrorCalculo);
+    latitudes.anotar(*lat);
     if (*lat == latitud) {
       auto cultivo = platform::ItemReader::fromFile(ruta_cultivo);
       if (!cultivo) return fallo(kErrorCalculo);
@@ -237,7 +249,9 @@ void calculo_blaney() {
     lineas += 20;
   }
 
-  motor::FicheroSalida anual;
-  if (!anual.crear(ruta_anual)) return fallo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return fallo(kErrorCalculo);
   for (int y = 1; y <= años; ++y) anual.w().text(platform::pointForm(etp_blaney[y][13])).endLine();
+  // The run is complete: its four results are written now, all or none.
+  if (!motor::escribir_salidas({&informe, &serie, &protocolo, &anual})) return fallo(kErrorCalculo);
+  return true;
 }

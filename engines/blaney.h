@@ -33,8 +33,10 @@ bool porcentajes_excesivos(std::span<const double> q);
 
 // The engine: reads its inputs from the program's folder, writes the report, the ETP series
 // file, "PROTOC.BAL" and "BALAN.OUT", fills etp_blaney, and sets error_calculo when it
-// rejects its input, when a step fails, and when the percentages exceed 100.
-void calculo_blaney();
+// rejects its input, when a step fails, and when the percentages exceed 100. The four files
+// are written only by a run that completes (true, also after the percentages' warning); a
+// run that fails has shown its message and left every file as it was.
+bool calculo_blaney();
 
 void cabecera_blaney(platform::PrintWriter& w, const std::string& estacion, double latitud,
                      int pagina);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engines/textos_motores.h"
+
 namespace motor {
 
 std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada) {
@@ -15,6 +17,18 @@ std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada) {
   if (!informe || !serie || !temperaturas || !años || !primer || !estacion || !latitud)
     return std::nullopt;
   return EntradaEtp{*informe, *serie, *temperaturas, *años, *primer, *estacion, *latitud};
+}
+
+void LatitudesLeidas::anotar(double latitud) {
+  if (!desde_ || latitud < *desde_) desde_ = latitud;
+  if (!hasta_ || latitud > *hasta_) hasta_ = latitud;
+  enteras_ = enteras_ && latitud == std::floor(latitud);
+  medias_ = medias_ && 2 * latitud == std::floor(2 * latitud);
+}
+
+std::string LatitudesLeidas::ausente(double latitud, const std::string& tabla) const {
+  const double paso = enteras_ ? 1 : medias_ ? 0.5 : 0;
+  return textos_motores::latitud_ausente(latitud, tabla, desde_.value_or(0), hasta_.value_or(0), paso);
 }
 
 int veces(double n) {

@@ -21,6 +21,20 @@ struct EntradaEtp {
 // Reads them; nullopt when the file ends first.
 std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada);
 
+// The latitudes of a coefficient table as far as it was searched, for the message of a
+// latitude that it lacks.
+class LatitudesLeidas {
+ public:
+  void anotar(double latitud);
+  bool alguna() const { return desde_.has_value(); }
+  // textos_motores::latitud_ausente for `latitud` and what was noted.
+  std::string ausente(double latitud, const std::string& tabla) const;
+
+ private:
+  std::optional<double> desde_, hasta_;
+  bool enteras_ = true, medias_ = true;
+};
+
 // The number of years a loop "for y = 1 to n" runs.
 int veces(double n);
 

@@ -1,5 +1,7 @@
 #include "engines/ficheros_motor.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/item_reader.h"
@@ -41,19 +43,48 @@ bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>
   return false;
 }
 
-bool FicheroSalida::crear(const std::string& ruta) {
-  cerrar();
+bool FicheroSalida::preparar(const std::string& ruta) {
   writer_ = platform::PrintWriter();
-  if (ruta.empty() || !platform::writeFileBytes(ruta, "")) return false;
+  abierto_ = false;
+  bool creado = false;
+  if (ruta.empty() || !platform::probeWritable(ruta, &creado)) return false;
+  // The probe proves the path; the file itself appears only when the run writes it. (A link
+  // that pointed nowhere keeps pointing nowhere.)
+  if (creado) ::unlink(platform::writeTarget(ruta).c_str());
   ruta_ = ruta;
   abierto_ = true;
   return true;
 }
 
-bool FicheroSalida::cerrar() {
-  if (!abierto_) return true;
-  abierto_ = false;
-  return platform::writeFileBytes(ruta_, writer_.bytes());
+void Respaldo::guardar(const std::string& ruta) {
+  for (const Copia& c : copias_)
+    if (c.ruta == ruta) return;
+  copias_.push_back({ruta, platform::fileId(ruta).has_value(), platform::readFileBytes(ruta)});
+}
+
+void Respaldo::restaurar() {
+  // Last replaced first, so a path named twice ends as it was at the start.
+  for (auto c = copias_.rbegin(); c != copias_.rend(); ++c) {
+    if (c->bytes)
+      platform::writeFileBytes(c->ruta, *c->bytes);
+    else if (!c->existia)
+      ::unlink(platform::writeTarget(c->ruta).c_str());
+  }
+  copias_.clear();
+}
+
+bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas) {
+  for (const FicheroSalida* s : salidas)
+    if (!s->abierto()) return false;
+  Respaldo respaldo;
+  for (FicheroSalida* s : salidas) {
+    respaldo.guardar(s->ruta());
+    if (!platform::writeFileBytes(s->ruta(), s->w().bytes())) {
+      respaldo.restaurar();
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<Protocolo> leer_protocolo(const std::string& ruta) {

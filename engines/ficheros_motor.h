@@ -1,8 +1,9 @@
 #pragma once
 // What the engines share about files: where a name in an input file points, when two paths
-// are the same file, result files that keep what was written on every way out of a run,
-// and the reading of the protocol file "PROTOC.BAL".
+// are the same file, result files written only by a run that completes, and the reading
+// of the protocol file "PROTOC.BAL".
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,28 +25,51 @@ bool mismo_fichero(const std::string& a, const std::string& b);
 // The same against each of `otros`.
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros);
 
-// A result file of a run: created (or emptied) by crear(), written through its print
-// writer, and saved when closed; the destructor closes it, so on every way out of a run
-// the file holds what was written up to then.
+// A result file of a run, built in memory: preparar() proves the path writable without
+// emptying an existing file (and leaves no file where there was none), the print writer
+// takes the content, and escribir_salidas() writes it once the run is complete. A run that
+// stops early therefore leaves the file as it was.
 class FicheroSalida {
  public:
   FicheroSalida() = default;
   FicheroSalida(const FicheroSalida&) = delete;
   FicheroSalida& operator=(const FicheroSalida&) = delete;
-  ~FicheroSalida() { cerrar(); }
 
-  // False when the file cannot be created; nothing is open then.
-  bool crear(const std::string& ruta);
+  // False when the path cannot be written; nothing is open then.
+  bool preparar(const std::string& ruta);
   bool abierto() const { return abierto_; }
+  const std::string& ruta() const { return ruta_; }
   platform::PrintWriter& w() { return writer_; }
-  // Saves what was written; false when that fails.
-  bool cerrar();
 
  private:
   std::string ruta_;
   platform::PrintWriter writer_;
   bool abierto_ = false;
 };
+
+// The content files had before a run replaced them, to put back when the run fails: each
+// file's bytes, or that there was no file.
+class Respaldo {
+ public:
+  // Remembers the file as it is now; a file already remembered keeps its first state.
+  void guardar(const std::string& ruta);
+  // Puts every remembered file back (a file that did not exist is removed; one that could
+  // not be read is left) and forgets them.
+  void restaurar();
+
+ private:
+  struct Copia {
+    std::string ruta;
+    bool existia;
+    std::optional<std::string> bytes;  // nullopt when there was no file to read
+  };
+  std::vector<Copia> copias_;
+};
+
+// Writes the results of a complete run, each whole and atomically, in the order given; when
+// one cannot be written the ones written before it get their earlier content back, so the
+// run leaves all its results or none. False then, and when one was never prepared.
+bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas);
 
 // Items 1 to 3 of "PROTOC.BAL": line 1 whole is the station name (it may hold commas),
 // then the number of years and the first year. An item missing from the file is nullopt.

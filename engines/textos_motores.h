@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/numtext.h"
+
 namespace textos_motores {
 
 inline constexpr const char* kErrorCalculo = "Error en el calculo";
@@ -16,8 +18,21 @@ inline constexpr const char* kAñosTurc = "ERROR EN LA ENTRADA DE DATOS. (1 < A�
 inline constexpr const char* kCargaFichero = "ERROR EN LA CARGA DEL FICHERO";
 inline constexpr const char* kAvisoTurc = " ERROR, NO ES VALIDO EL CALCULO PARA ESTOS VALORES DE T Y P ";
 inline constexpr const char* kNoEncontrado = "No se ha encontrado alguno de los ficheros";
+inline constexpr const char* kSinAños = "No hay ningún año que calcular.";
 
-// A result path that names a file the same run reads or writes otherwise.
+// A latitude that the coefficient table `tabla` lacks, with the latitudes it holds: from
+// `desde` to `hasta`, every whole degree (paso 1), every half degree (paso 0.5) or else
+// without a step.
+inline std::string latitud_ausente(double latitud, const std::string& tabla, double desde, double hasta,
+                                   double paso) {
+  std::string t = "La latitud " + platform::localeForm(latitud) + " no está en la tabla " + tabla +
+                  ", que tiene las latitudes de " + platform::localeForm(desde) + " a " + platform::localeForm(hasta);
+  if (paso == 1) t += " en grados enteros";
+  if (paso == 0.5) t += " de medio en medio grado";
+  return t + ".";
+}
+
+// A result path that names another result file of the same run.
 inline std::string fichero_de_datos(const std::string& ruta) {
   return "No se puede escribir " + ruta + " porque es un fichero de datos del calculo.";
 }

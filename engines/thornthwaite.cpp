@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "common/common.h"
+#include "common/salidas.h"
 
 namespace {
 
@@ -109,13 +110,14 @@ bool leer_temperaturas(TablaAños& años, const std::string& fichero, int n) {
   return true;
 }
 
-void calculo_thornthwaite() {
+bool calculo_thornthwaite() {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
-  // Every way out without a usable result tells the workbench so.
+  // Every way out without a usable result tells the workbench so; nothing has been written.
   auto fallo = [&](const std::string& texto) {
     mensajes.message(texto);
     error_calculo = 1;
+    return false;
   };
 
   const std::string ruta_entrada = platform::programFile(kEntrada);
@@ -134,46 +136,54 @@ void calculo_thornthwaite() {
   const std::string ruta_anual = platform::programFile(motor::kAnual);
   const std::string ruta_tabla = platform::programFile(kTabla);
 
-  // The run never writes over a file that it reads or writes otherwise.
-  const std::vector<std::string> datos = {ruta_entrada, ruta_temperaturas, ruta_tabla,
-                                          ruta_protocolo, ruta_anual};
-  if (motor::coincide_con_alguno(ruta_informe, datos) ||
-      motor::mismo_fichero(ruta_informe, ruta_serie))
+  // No result over a file that the run reads, nor over a file of the program's, nor two
+  // results in one file.
+  const std::initializer_list<std::string> leidas = {ruta_entrada, ruta_temperaturas};
+  if (const Choque c = choque_de_salida(ruta_informe, leidas); c != Choque::ninguno)
+    return fallo(mensaje_choque(item->informe, c));
+  if (motor::coincide_con_alguno(ruta_informe, {ruta_serie, ruta_protocolo, ruta_anual}))
     return fallo(fichero_de_datos(item->informe));
-  if (motor::coincide_con_alguno(ruta_serie, datos)) return fallo(fichero_de_datos(item->serie));
+  if (const Choque c = choque_de_salida(ruta_serie, leidas); c != Choque::ninguno)
+    return fallo(mensaje_choque(item->serie, c));
+  if (motor::coincide_con_alguno(ruta_serie, {ruta_protocolo, ruta_anual})) return fallo(fichero_de_datos(item->serie));
 
-  motor::FicheroSalida serie, informe, protocolo;
-  if (!serie.crear(ruta_serie)) return fallo(kErrorCalculo);
-  if (!informe.crear(ruta_informe)) return fallo(kErrorCalculo);
+  motor::FicheroSalida serie, informe, protocolo, anual;
+  if (!serie.preparar(ruta_serie)) return fallo(kErrorCalculo);
+  if (!informe.preparar(ruta_informe)) return fallo(kErrorCalculo);
 
   etp_anual_th.fill(0);
   int lineas = 48;
   int pagina = 0;
 
-  if (!protocolo.crear(ruta_protocolo)) return fallo(kErrorCalculo);
+  if (!protocolo.preparar(ruta_protocolo)) return fallo(kErrorCalculo);
   protocolo.w().text(estacion).endLine();
   protocolo.w().number(n).endLine();
 
-  // The day-length factors of the latitude: the first of the table's records that matches.
+  const int años = motor::veces(n);
+  if (años == 0) return fallo(kSinAños);
+
+  // The day-length factors of the latitude: the first of the table's records that matches,
+  // among the first 19.
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
   if (!tabla) return fallo(kErrorCalculo);
+  motor::LatitudesLeidas latitudes;
   for (int leidos = 0;; ++leidos) {
-    if (leidos == kRegistrosTabla) {
-      // A latitude the table does not hold: no result, and nothing to tell beyond the flag.
-      error_calculo = 1;
-      return;
-    }
+    if (leidos == kRegistrosTabla) return fallo(latitudes.ausente(latitud, kTabla));
     const auto lat = tabla->number();
-    if (!lat) return fallo(kErrorCalculo);
+    if (!lat) {
+      // The table ended between records: it lacks the latitude.
+      if (latitudes.alguna() && tabla->atEnd()) return fallo(latitudes.ausente(latitud, kTabla));
+      return fallo(kErrorCalculo);
+    }
     for (int m = 1; m <= 12; ++m) {
       const auto f = tabla->number();
       if (!f) return fallo(kErrorCalculo);
       factor_th[m] = *f;
     }
+    latitudes.anotar(*lat);
     if (*lat == latitud) break;
   }
 
-  const int años = motor::veces(n);
   if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return fallo(kErrorCalculo);
 
   for (int y = 1; y <= años; ++y) {
@@ -193,14 +203,14 @@ void calculo_thornthwaite() {
     lineas += 20;
   }
 
-  motor::FicheroSalida anual;
-  if (!anual.crear(ruta_anual)) return fallo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return fallo(kErrorCalculo);
   for (int y = 1; y <= años; ++y) {
     double suma = 0;
     for (int m = 1; m <= 12; ++m) suma += etp_thornthwaite[y][m];
     etp_thornthwaite[y][13] = suma;
     anual.w().text(platform::pointForm(suma)).endLine();
   }
-  // No year to compute: nothing for the chart either.
-  if (años == 0) error_calculo = 1;
+  // The run is complete: its four results are written now, all or none.
+  if (!motor::escribir_salidas({&serie, &informe, &protocolo, &anual})) return fallo(kErrorCalculo);
+  return true;
 }

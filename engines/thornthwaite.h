@@ -25,8 +25,9 @@ AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const do
 
 // The engine: reads its input file from the program's folder, writes the report, the ETP
 // series file, "PROTOC.BAL" and "BALAN.OUT", fills etp_thornthwaite, and sets error_calculo
-// when the run leaves no usable result.
-void calculo_thornthwaite();
+// when the run leaves no usable result. The four files are written only by a run that
+// completes (true); a run that fails has shown its message and left every file as it was.
+bool calculo_thornthwaite();
 
 // One page header of the report.
 void cabecera_thornthwaite(platform::PrintWriter& w, double latitud, const std::string& estacion,

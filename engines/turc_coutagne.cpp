@@ -12,6 +12,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
+#include "common/salidas.h"
 
 namespace {
 
@@ -106,9 +107,13 @@ Etr etr_coutagne(double t, double p) {
   return r;
 }
 
-void calculo_turc_coutagne() {
+bool calculo_turc_coutagne() {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
+  auto fallo = [&](const std::string& texto) {
+    mensajes.message(texto);
+    return false;
+  };
 
   // Up to the opening of the temperature file a failing step is reported and the run goes on.
   const std::string ruta_entrada = platform::programFile(kEntrada);
@@ -135,29 +140,24 @@ void calculo_turc_coutagne() {
   años[1] = numeros[1].value_or(0);
   const double metodo = numeros[2].value_or(0);
 
-  if (motor::coincide_con_alguno(ruta_informe, {ruta_entrada, ruta_temperaturas, ruta_lluvias})) {
-    mensajes.message(fichero_de_datos(item_informe));
-    return;
-  }
+  // No report over a file that the run reads, nor over a file of the program's.
+  if (const Choque c = choque_de_salida(ruta_informe, {ruta_entrada, ruta_temperaturas, ruta_lluvias});
+      c != Choque::ninguno)
+    return fallo(mensaje_choque(item_informe, c));
 
   Informe informe;
   informe.termometrica = textos[1].value_or("");
   informe.pluviometrica = textos[3].value_or("");
-  if (!informe.fichero.crear(ruta_informe)) mensajes.message(kErrorCalculo);
+  if (!informe.fichero.preparar(ruta_informe)) mensajes.message(kErrorCalculo);
 
-  if (n < 1 || n > kMaxAñosTurc) {
-    mensajes.message(kAñosTurc);
-    return;
-  }
+  if (n < 1 || n > kMaxAñosTurc) return fallo(kAñosTurc);
   const int años_run = static_cast<int>(std::floor(n));
 
   // From the first read of the data files on, a failure ends the run.
   if (!platform::isRegularFile(ruta_temperaturas)) mensajes.message(kErrorCalculo);
   if (!cargar_pares(ruta_temperaturas, años[1], años_run, años, t) ||
-      !cargar_pares(ruta_lluvias, años[1], años_run, años, p) || !informe.fichero.abierto()) {
-    mensajes.message(kCargaFichero);
-    return;
-  }
+      !cargar_pares(ruta_lluvias, años[1], años_run, años, p) || !informe.fichero.abierto())
+    return fallo(kCargaFichero);
 
   auto seccion = [&](const std::string& nombre, Etr (*formula)(double, double)) {
     informe.cabecera(nombre);
@@ -186,5 +186,8 @@ void calculo_turc_coutagne() {
     correcto = seccion("TURC", etr_turc);
     if (correcto && metodo == 3) correcto = seccion("COUTAGNE", etr_coutagne);
   }
-  if (!correcto) mensajes.message(kCargaFichero);
+  if (!correcto) return fallo(kCargaFichero);
+  // The run is complete: the report is written now.
+  if (!motor::escribir_salidas({&informe.fichero})) return fallo(kErrorCalculo);
+  return true;
 }

@@ -16,4 +16,6 @@ struct Etr {
 Etr etr_turc(double t, double p);
 Etr etr_coutagne(double t, double p);
 
-void calculo_turc_coutagne();
+// The engine. The report is written only by a run that completes (true); a run that fails
+// has shown its message and left the report as it was.
+bool calculo_turc_coutagne();

@@ -5,6 +5,7 @@
 
 #include "platform/numtext.h"
 #include "common/common.h"
+#include "common/salidas.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_textos.h"
@@ -25,6 +26,8 @@ void entrada::guardarS() {
   const int m = metodo();
   if (m == 0) return;
   const std::string ruta = caja_entrada->text().toStdString();
+  // A project never goes over a file of the program's.
+  if (!comprobar_salida(ruta, {})) return;
   // A project that could not be written is said so: the user believes it saved.
   if (!guardar_proyecto(ruta, static_cast<etp::Metodo>(m), cajas(), estado_))
     platform::desktop().message(mensaje_escritura(ruta));

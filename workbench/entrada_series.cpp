@@ -30,6 +30,16 @@ int a_rejilla(const TablaSerie& tabla, Columna columna, int filas, std::vector<F
   return n;
 }
 
+// A load that went wrong is said so; the table is as it was.
+bool carga_correcta(const ResultadoCarga& r, const std::string& fichero) {
+  switch (r.carga) {
+    case Carga::Correcta: return true;
+    case Carga::NoLegible: platform::desktop().message(mensaje_lectura(fichero)); break;
+    case Carga::FaltaAño: platform::desktop().message(textos::falta_año(fichero, r.año)); break;
+  }
+  return false;
+}
+
 FilaGrid de_rejilla(const FilaRejilla& fila, size_t columna_valor, const std::string& marcador) {
   FilaGrid f;
   if (!fila.celdas.empty()) f.etiqueta = fila.celdas[0];
@@ -129,11 +139,9 @@ void entrada::Command6_Click() {
   // A cancelled dialog leaves the table as it was.
   if (!CommonDialog1.showOpen() || CommonDialog1.fileName.empty()) return;
   std::string p = s(primer), n = s(años);
-  if (cargar_temperaturas(CommonDialog1.fileName, metodo() == kTurcCoutagne, estado_.tabla_temperaturas, p, n) !=
-      Carga::Correcta) {
-    platform::desktop().message(mensaje_lectura(CommonDialog1.fileName));
-    return;
-  }
+  const ResultadoCarga r =
+      cargar_temperaturas(CommonDialog1.fileName, metodo() == kTurcCoutagne, estado_.tabla_temperaturas, p, n);
+  if (!carga_correcta(r, CommonDialog1.fileName)) return;
   // No check and no rebuilding of the labels for texts the program sets.
   primer->setText(QString::fromStdString(p));
   años->setText(QString::fromStdString(n));
@@ -144,10 +152,8 @@ void entrada::Command5_Click() {
   CommonDialog1.fileName.clear();
   CommonDialog1.filter = "*.*";
   if (!CommonDialog1.showOpen() || CommonDialog1.fileName.empty()) return;
-  if (cargar_pluviometria(CommonDialog1.fileName, estado_.tabla_pluviometria) != Carga::Correcta) {
-    platform::desktop().message(mensaje_lectura(CommonDialog1.fileName));
+  if (!carga_correcta(cargar_pluviometria(CommonDialog1.fileName, estado_.tabla_pluviometria), CommonDialog1.fileName))
     return;
-  }
   DBGrid2->refrescar();
 }
 

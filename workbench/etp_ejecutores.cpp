@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
 #include "common/common.h"
+#include "common/salidas.h"
 #include "workbench/etp_textos.h"
 
 namespace etp {
@@ -37,9 +38,11 @@ void hacer_actual() {
   fs::current_path(path_programa.empty() ? platform::programFolder() : path_programa, ec);
 }
 
-// Creates (or empties) a file of the program's folder with `texto`.
-bool crear(const char* nombre, const std::string& texto) {
+// Writes a file of the program's folder with `texto`; what it held before is remembered in
+// `respaldo` (when given), so that a run that fails can put it back.
+bool crear(const char* nombre, const std::string& texto, motor::Respaldo* respaldo) {
   const std::string ruta = platform::programFile(nombre);
+  if (respaldo) respaldo->guardar(ruta);
   if (platform::writeFileBytes(ruta, platform::utf8ToCp1252(texto))) return true;
   platform::messages().message(mensaje_escritura(ruta));
   return false;
@@ -88,15 +91,58 @@ bool en_carpeta_programa(const std::string& ruta) {
   return fs::equivalent(carpeta, platform::programFolder(), ec);
 }
 
-// Copies a file into the program's folder under its own name; a file of the program's own
-// or the source itself is never replaced.
-void copiar_a_carpeta(const std::string& ruta) {
+// Where a copy of `ruta` goes in the program's folder, under its own name; empty when no
+// copy is needed (it lies there already, or the two paths are one file).
+std::string destino_de_copia(const std::string& ruta) {
   const std::string origen = motor::ruta_en_carpeta(ruta);
   const std::string nombre = nombre_fichero(origen);
-  if (nombre.empty() || en_carpeta_programa(origen) || es_fichero_del_programa(nombre)) return;
+  if (nombre.empty() || en_carpeta_programa(origen)) return {};
   const std::string destino = platform::programFile(nombre);
-  if (platform::sameFile(origen, destino)) return;
-  if (const auto bytes = platform::readFileBytes(origen)) platform::writeFileBytes(destino, *bytes);
+  return platform::sameFile(origen, destino) ? std::string() : destino;
+}
+
+// Copies a report into the program's folder under its own name; a file of the program's is
+// never replaced.
+void copiar_a_carpeta(const std::string& ruta) {
+  const std::string destino = destino_de_copia(ruta);
+  if (destino.empty() || es_fichero_del_programa(nombre_fichero(destino))) return;
+  if (const auto bytes = platform::readFileBytes(motor::ruta_en_carpeta(ruta))) platform::writeFileBytes(destino, *bytes);
+}
+
+// Why a run whose engine reads `leidos` (names in the program's folder) may not write the
+// result that the box `caja` names: the one rule, and the names of the program's folder that
+// the program keeps for itself.
+Choque choque_de_resultado(const std::string& caja, std::initializer_list<const char*> leidos) {
+  std::vector<std::string> rutas;
+  for (const char* nombre : leidos) rutas.push_back(platform::programFile(nombre));
+  const std::string ruta = motor::ruta_en_carpeta(caja);
+  const Choque c = choque_de_salida(ruta, rutas);
+  if (c == Choque::ninguno && !caja.empty() && en_carpeta_programa(ruta) &&
+      es_fichero_del_programa(nombre_fichero(ruta)))
+    return Choque::programa;
+  return c;
+}
+
+// The results of a run checked before anything is written; false after telling the user.
+bool resultados_permitidos(std::initializer_list<const std::string*> cajas, std::initializer_list<const char*> leidos) {
+  for (const std::string* caja : cajas) {
+    const Choque c = choque_de_resultado(*caja, leidos);
+    if (c != Choque::ninguno) {
+      platform::messages().message(mensaje_choque(*caja, c));
+      return false;
+    }
+  }
+  return true;
+}
+
+// A runner from the check of its results to the report: its input files written into the
+// program's folder, its engine run, and on any failure those files put back as they were.
+template <typename Entradas, typename Calculo>
+bool ejecutar(Entradas entradas, Calculo calculo) {
+  motor::Respaldo respaldo;
+  if (entradas(&respaldo) && calculo()) return true;
+  respaldo.restaurar();
+  return false;
 }
 
 bool existe_carpeta(const std::string& ruta) {
@@ -109,23 +155,25 @@ bool existe_carpeta(const std::string& ruta) {
 }  // namespace
 
 bool es_fichero_del_programa(const std::string& nombre) {
-  static const char* const fijos[] = {
-      "corretpt.dat", "corretpc.dat", "gum.txt",      "log.txt",      "good.txt",     "dm.txt",
-      "tipo.txt",     "cr.txt",       "fd.txt",       "etp.txt",      "thorwait.inp", "etpblane.inp",
-      "cultivo.inp",  "turcouta.inp", "balance1.inp", "balance2.inp", "est1tem.dat",  "est2tem.dat",
-      "est1tem.inp",  "turn.inp",     "protoc.bal",   "balan.out"};
+  // The engines' input and exchange files, which the program writes itself.
+  static const char* const propios[] = {"thorwait.inp", "etpblane.inp", "cultivo.inp", "turcouta.inp",
+                                        "balance1.inp", "balance2.inp", "est1tem.dat",  "est2tem.dat",
+                                        "est1tem.inp",  "turn.inp",     "protoc.bal",   "balan.out"};
   const std::string n = minusculas(nombre);
-  for (const char* f : fijos)
+  for (const char* f : propios)
     if (n == f) return true;
+  // The files that it only reads: the one rule's list.
+  const std::string ruta = platform::programFile(nombre);
+  if (choque_de_salida(ruta, {}) == Choque::programa) return true;
   // The programs beside the data.
   struct stat st {};
-  const std::string ruta = platform::programFile(nombre);
   return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
 }
 
-bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e) {
+bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
   if (!crear("THORWAIT.INP", citado(c.salida) + c.ficheroETP + "," + citado("est2tem.dat") + numero(c.años) + "," +
-                                 numero(c.primer) + "," + citado(c.estacion) + numero(c.latitud) + "\r\n"))
+                                 numero(c.primer) + "," + citado(c.estacion) + numero(c.latitud) + "\r\n",
+             respaldo))
     return false;
   const int N = años_locales(c.años);
   const double F = primer_local(c.primer);
@@ -135,11 +183,12 @@ bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e) {
     for (long j = 1; j <= 12; ++j) datos += con_punto(fila(e.tabla_temperaturas, i * 12 + j - 1).temperatura) + " ";
     datos += "\r\n";
   }
-  return crear("est2tem.dat", datos);
+  return crear("est2tem.dat", datos, respaldo);
 }
 
-bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e) {
-  if (!crear("ETPBLANE.INP", cabecera_etp(c, "est1tem.dat") + "," + numero(e.zona_climatica) + "\r\n")) return false;
+bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
+  if (!crear("ETPBLANE.INP", cabecera_etp(c, "est1tem.dat") + "," + numero(e.zona_climatica) + "\r\n", respaldo))
+    return false;
   const int N = años_locales(c.años);
   const double F = primer_local(c.primer);
   std::string datos;
@@ -147,16 +196,17 @@ bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e) {
     datos += platform::numberForm(F + static_cast<double>(i));
     for (long j = 1; j <= 12; ++j) datos += con_punto(fila(e.tabla_temperaturas, i * 12 + j - 1).temperatura) + ",";
   }
-  if (!crear("est1tem.dat", datos)) return false;
+  if (!crear("est1tem.dat", datos, respaldo)) return false;
   std::string cultivos;
   for (int k = 1; k <= kCultivos; ++k) cultivos += con_punto(c.cultivo[static_cast<size_t>(k)]) + ",";
-  return crear("CULTIVO.INP", cultivos);
+  return crear("CULTIVO.INP", cultivos, respaldo);
 }
 
-bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e) {
+bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e, motor::Respaldo* respaldo) {
   if (!crear("TURCOUTA.INP", citado(c.salida) + citado(c.estacion) + citado("turn.inp") + citado(c.estacionplu) +
                                  citado("est1tem.inp") + numero(c.años) + "," + numero(c.primer) + "," +
-                                 numero(e.metodo_turc) + "\r\n"))
+                                 numero(e.metodo_turc) + "\r\n",
+             respaldo))
     return false;
   const int N = std::min(años_locales(c.años), kFilasTabla);
   const double F = primer_local(c.primer);
@@ -172,7 +222,7 @@ bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e) {
     lluvias += año + "," + e.tabla_pluviometria[static_cast<size_t>(i)].pluviometria + "\r\n";
     temperaturas += año + e.tabla_temperaturas[static_cast<size_t>(i)].temperatura + "\r\n";
   }
-  return crear("est1tem.inp", lluvias) && crear("turn.inp", temperaturas);
+  return crear("est1tem.inp", lluvias, respaldo) && crear("turn.inp", temperaturas, respaldo);
 }
 
 void mostrar_informe(const std::string& ruta) {
@@ -181,53 +231,89 @@ void mostrar_informe(const std::string& ruta) {
   abrir_en_visor(motor::ruta_en_carpeta(ruta));
 }
 
-void thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+  EjecucionConSalidas salidas;
   hacer_actual();
-  if (!entradas_thornthwaite(c, e)) {
+  const bool completo =
+      resultados_permitidos({&c.salida, &c.ficheroETP}, {"THORWAIT.INP", "est2tem.dat"}) &&
+      ejecutar([&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
+  if (!completo) {
     error_calculo = 1;
-    return;
+    return false;
   }
-  calculo_thornthwaite();
   if (ver_resultados) mostrar_informe(c.salida);
+  return true;
 }
 
-void etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+  EjecucionConSalidas salidas;
   hacer_actual();
-  if (!entradas_blaney(c, e)) {
+  const bool completo =
+      resultados_permitidos({&c.salida, &c.ficheroETP}, {"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}) &&
+      ejecutar([&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
+  if (!completo) {
     error_calculo = 1;
-    return;
+    return false;
   }
-  calculo_blaney();
   if (ver_resultados) mostrar_informe(c.salida);
+  return true;
 }
 
-void turcoutac(const CajasEtp& c, EstadoEtp& e) {
+bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
+  EjecucionConSalidas salidas;
   hacer_actual();
-  if (!entradas_turc_coutagne(c, e)) return;
-  calculo_turc_coutagne();
-  mostrar_informe(c.salida);
+  const bool completo =
+      resultados_permitidos({&c.salida}, {"TURCOUTA.INP", "turn.inp", "est1tem.inp"}) &&
+      ejecutar([&](motor::Respaldo* r) { return entradas_turc_coutagne(c, e, r); }, calculo_turc_coutagne);
+  if (completo) mostrar_informe(c.salida);
+  return completo;
 }
 
-void Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
+  EjecucionConSalidas salidas;
   hacer_actual();
   auto& mensajes = platform::messages();
+  auto rehusar = [&](const std::string& texto) {
+    mensajes.message(texto);
+    return false;
+  };
   const std::string etp = nombre_fichero(c.ficheroETP);
   const std::string lluvia = nombre_fichero(c.FicheroPrec);
   const std::string informe = nombre_fichero(c.SalidaBalance);
+  const std::string fuente_etp = motor::ruta_en_carpeta(c.ficheroETP);
+  const std::string fuente_lluvia = motor::ruta_en_carpeta(c.FicheroPrec);
   // What the program's folder receives under these names must not replace its own files,
   // nor one input the other.
   for (const std::string* ruta : {&c.ficheroETP, &c.FicheroPrec}) {
-    if (!en_carpeta_programa(*ruta) && es_fichero_del_programa(nombre_fichero(*ruta))) {
-      return mensajes.message(textos::fichero_del_programa(nombre_fichero(*ruta)));
-    }
+    if (!en_carpeta_programa(*ruta) && es_fichero_del_programa(nombre_fichero(*ruta)))
+      return rehusar(mensaje_choque(nombre_fichero(*ruta), Choque::programa));
   }
-  if (es_fichero_del_programa(informe)) return mensajes.message(textos::fichero_del_programa(informe));
-  if (minusculas(etp) == minusculas(lluvia) &&
-      !platform::sameFile(motor::ruta_en_carpeta(c.ficheroETP), motor::ruta_en_carpeta(c.FicheroPrec)))
-    return mensajes.message(textos::kMismoNombre);
+  if (es_fichero_del_programa(informe)) return rehusar(mensaje_choque(informe, Choque::programa));
+  if (minusculas(etp) == minusculas(lluvia) && !platform::sameFile(fuente_etp, fuente_lluvia))
+    return rehusar(textos::kMismoNombre);
 
-  copiar_a_carpeta(c.ficheroETP);
-  copiar_a_carpeta(c.FicheroPrec);
+  // No result over a file that the run reads: the report in the program's folder, the two
+  // copies there, and the report's copy at the chosen path.
+  const std::vector<std::string> leidos = {fuente_etp,
+                                           fuente_lluvia,
+                                           platform::programFile("BALANCE1.INP"),
+                                           platform::programFile("BALANCE2.INP"),
+                                           platform::programFile(motor::kProtocolo),
+                                           platform::programFile(motor::kAnual)};
+  const std::string origen = platform::programFile(informe);
+  Choque choque = choque_de_salida(origen, leidos);
+  if (choque == Choque::ninguno && (minusculas(informe) == minusculas(etp) || minusculas(informe) == minusculas(lluvia)))
+    choque = Choque::entrada;
+  if (choque != Choque::ninguno) return rehusar(mensaje_choque(origen, choque));
+  const std::string copia_etp = destino_de_copia(c.ficheroETP);
+  const std::string copia_lluvia = destino_de_copia(c.FicheroPrec);
+  for (const std::string* copia : {&copia_etp, &copia_lluvia}) {
+    choque = choque_de_salida(*copia, {fuente_etp, fuente_lluvia});
+    if (choque != Choque::ninguno) return rehusar(mensaje_choque(*copia, choque));
+  }
+  const std::string destino = motor::ruta_en_carpeta(c.SalidaBalance);
+  const bool copiar_informe = ver_resultados && !en_carpeta_programa(destino) && !platform::sameFile(origen, destino);
+  if (copiar_informe && !comprobar_salida(destino, leidos)) return false;
 
   const char s = separador_decimal.empty() ? platform::decimalSeparator() : separador_decimal[0];
   int hipotesis = 0;
@@ -241,29 +327,41 @@ void Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
     std::string t = c.hipotesis[static_cast<size_t>(h)];
     linea += (t == blanco_hipotesis(s) ? platform::numberForm(0) : reemplazar_todo(t, ",", ".")) + ",";
   }
-  if (!crear("BALANCE1.INP", linea)) return;
 
-  std::string años, primero;
-  if (const auto protocolo = motor::leer_protocolo()) {
-    if (protocolo->años) años = platform::localeForm(*protocolo->años);
-    if (protocolo->primer_año) primero = platform::localeForm(*protocolo->primer_año);
-  }
-  if (!crear("BALANCE2.INP", "EJEMPLO," + años + "," + primero + "\r\n")) return;
-
+  auto entradas = [&](motor::Respaldo* r) {
+    // The copies of the two files; one that fails is passed over, and the engine says what
+    // it misses.
+    for (const auto& [fuente, copia] : {std::pair{&fuente_etp, &copia_etp}, std::pair{&fuente_lluvia, &copia_lluvia}}) {
+      if (copia->empty()) continue;
+      r->guardar(*copia);
+      if (const auto bytes = platform::readFileBytes(*fuente)) platform::writeFileBytes(*copia, *bytes);
+    }
+    if (!crear("BALANCE1.INP", linea, r)) return false;
+    std::string años, primero;
+    if (const auto protocolo = motor::leer_protocolo()) {
+      if (protocolo->años) años = platform::localeForm(*protocolo->años);
+      if (protocolo->primer_año) primero = platform::localeForm(*protocolo->primer_año);
+    }
+    return crear("BALANCE2.INP", "EJEMPLO," + años + "," + primero + "\r\n", r);
+  };
   // A balance that failed leaves no report of this run to show.
-  const bool completo = balance_hidrico(c.Text1);
-  if (!ver_resultados || !completo) return;
-  const std::string destino = motor::ruta_en_carpeta(c.SalidaBalance);
-  const std::string origen = platform::programFile(informe);
-  if (!en_carpeta_programa(destino) && !platform::sameFile(origen, destino)) {
-    if (const auto bytes = platform::readFileBytes(origen)) platform::writeFileBytes(destino, *bytes);
+  if (!ejecutar(entradas, [&] { return balance_hidrico(c.Text1); })) return false;
+  if (!ver_resultados) return true;
+  if (copiar_informe) {
+    const auto bytes = platform::readFileBytes(origen);
+    if (!bytes || !platform::writeFileBytes(destino, *bytes)) {
+      mensajes.message(mensaje_escritura(destino));
+      return true;
+    }
   }
   abrir_en_visor(destino);
+  return true;
 }
 
 bool calcular(int metodo, const CajasEtp& c, EstadoEtp& e, bool ver_grafico, bool ver_resultados) {
   auto& mensajes = platform::messages();
   error_calculo = 0;
+  bool completo = false;
   hacer_actual();
   if (!existe_carpeta(c.salida)) {
     mensajes.message(textos::kSinDirectorioSalida);
@@ -279,14 +377,14 @@ bool calcular(int metodo, const CajasEtp& c, EstadoEtp& e, bool ver_grafico, boo
         mensajes.message(textos::kSinFicheroBalance);
         return false;
       }
-      thorwaitc(c, e, ver_resultados);
+      completo = thorwaitc(c, e, ver_resultados);
       break;
     case kBlaney:
       if (c.ficheroETP.empty()) {
         mensajes.message(textos::kSinFicheroBalance);
         return false;
       }
-      etpblanec(c, e, ver_resultados);
+      completo = etpblanec(c, e, ver_resultados);
       break;
     case kTurcCoutagne:
       turcoutac(c, e);
@@ -301,7 +399,7 @@ bool calcular(int metodo, const CajasEtp& c, EstadoEtp& e, bool ver_grafico, boo
     default:
       return false;
   }
-  return ver_grafico && error_calculo == 0;
+  return ver_grafico && completo && error_calculo == 0;
 }
 
 }  // namespace etp

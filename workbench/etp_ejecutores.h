@@ -5,22 +5,28 @@
 
 #include <string>
 
+#include "engines/ficheros_motor.h"
 #include "workbench/etp_estado.h"
 #include "workbench/etp_proyecto.h"
 
 namespace etp {
 
-// The input files of each runner, written into the program's folder. False (after telling
-// the user) when one cannot be written: the engine must not run on an earlier input.
-bool entradas_thornthwaite(const CajasEtp& cajas, const EstadoEtp& estado);
-bool entradas_blaney(const CajasEtp& cajas, const EstadoEtp& estado);
+// The input files of each runner, written into the program's folder; what each file held
+// before is remembered in `respaldo` when given. False (after telling the user) when one
+// cannot be written: the engine must not run on an earlier input.
+bool entradas_thornthwaite(const CajasEtp& cajas, const EstadoEtp& estado, motor::Respaldo* respaldo = nullptr);
+bool entradas_blaney(const CajasEtp& cajas, const EstadoEtp& estado, motor::Respaldo* respaldo = nullptr);
 // Turns the decimal commas of the series rows into points in the tables themselves first.
-bool entradas_turc_coutagne(const CajasEtp& cajas, EstadoEtp& estado);
+bool entradas_turc_coutagne(const CajasEtp& cajas, EstadoEtp& estado, motor::Respaldo* respaldo = nullptr);
 
-void thorwaitc(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
-void etpblanec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
-void turcoutac(const CajasEtp& cajas, EstadoEtp& estado);
-void Balancec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+// The runners. Each first checks that no result of the run goes over a file that the run
+// reads or a file of the program's; a run that is refused or fails leaves every file as it
+// was, the input files of the program's folder included, and shows no report. True when
+// the run completed.
+bool thorwaitc(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+bool etpblanec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
+bool turcoutac(const CajasEtp& cajas, EstadoEtp& estado);
+bool Balancec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
 
 // "&Calcular" for the checked method (0 when none is): the path checks, the runner, and
 // whether the chart window must follow.
@@ -30,8 +36,9 @@ bool calcular(int metodo, const CajasEtp& cajas, EstadoEtp& estado, bool ver_gra
 // program's folder when it lies elsewhere, then the viewer.
 void mostrar_informe(const std::string& ruta);
 
-// True for the names of the files the program keeps in its folder (tables, help texts, the
-// engines' input and exchange files, programs): no copy may replace them.
+// True for the names of the files the program keeps in its folder (the engines' input and
+// exchange files, and the files of the one rule: tables, help texts, programs): no copy or
+// result of a run may take them.
 bool es_fichero_del_programa(const std::string& nombre);
 
 }  // namespace etp

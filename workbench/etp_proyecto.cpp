@@ -17,20 +17,6 @@ constexpr const char* kSeccionBalance = "Balance";
 // Paths and titles of any length come back whole.
 constexpr size_t kBuffer = 65536;
 
-// Writes key by key and remembers the first failure.
-class Escritor {
- public:
-  explicit Escritor(const std::string& ruta) : ruta_(ruta) {}
-  void operator()(const char* seccion, const std::string& clave, const std::string& valor) {
-    if (bien_ && !platform::writeProfileString(seccion, clave, valor, ruta_)) bien_ = false;
-  }
-  bool bien() const { return bien_; }
-
- private:
-  const std::string& ruta_;
-  bool bien_ = true;
-};
-
 std::string leer(const std::string& ruta, const char* seccion, const std::string& clave, const char* defecto = "") {
   return platform::getProfileString(seccion, clave, defecto, ruta, kBuffer);
 }
@@ -59,8 +45,11 @@ const char* tipo_de(Metodo metodo) {
   return "";
 }
 
-bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
-  Escritor escribir(ruta);
+std::vector<ClaveProyecto> claves_proyecto(Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
+  std::vector<ClaveProyecto> claves;
+  auto escribir = [&](const char* seccion, const std::string& clave, const std::string& valor) {
+    claves.push_back({seccion, clave, valor});
+  };
   escribir(kCabecera, "Tipo", tipo_de(metodo));
   escribir(kCabecera, "Proyecto", c.titulo);
   escribir(kCabecera, "Salida", c.salida);
@@ -71,7 +60,7 @@ bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c,
     for (int h = 1; h <= 5; ++h) escribir(kSeccionBalance, "Hipotesis" + std::to_string(h), c.hipotesis[static_cast<size_t>(h)]);
     escribir(kSeccionBalance, "FPREC", c.FicheroPrec);
     escribir(kSeccionBalance, "FETP", c.ficheroETP);
-    return escribir.bien();
+    return claves;
   }
   escribir(kCabecera, "Primer", c.primer);
   escribir(kCabecera, "Años", c.años);
@@ -86,7 +75,7 @@ bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c,
       escribir(kValores, "Temperatura" + std::to_string(i), estado.tabla_temperaturas[static_cast<size_t>(i)].temperatura);
     for (int i = 0; i < filas; ++i)
       escribir(kValores, "Pluviometria" + std::to_string(i), estado.tabla_pluviometria[static_cast<size_t>(i)].pluviometria);
-    return escribir.bien();
+    return claves;
   }
   if (metodo == kBlaney) {
     escribir(kCabecera, "zona", std::to_string(estado.zona_climatica));
@@ -97,7 +86,14 @@ bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c,
     escribir(kValores, "Temperatura" + std::to_string(clave), estado.tabla_temperaturas[static_cast<size_t>(clave - 1)].temperatura);
   if (metodo == kBlaney) escribir(kCabecera, "FicheroPrec", c.FicheroPrec);
   escribir(kCabecera, "ficheroETP", c.ficheroETP);
-  return escribir.bien();
+  return claves;
+}
+
+bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
+  // Every key applied to the file's lines in memory, then the file written once, whole.
+  platform::ProfileEditor editor(ruta);
+  for (const ClaveProyecto& k : claves_proyecto(metodo, c, estado)) editor.write(k.seccion, k.clave, k.valor);
+  return editor.commit();
 }
 
 std::optional<Metodo> tipo_proyecto(const std::string& ruta) {

@@ -25,8 +25,18 @@ struct CajasEtp {
 // The value of Tipo for each method.
 const char* tipo_de(Metodo metodo);
 
-// Writes the project of `metodo` key by key into the file (keys already there are replaced,
-// nothing is removed). False when the file cannot be written.
+// One key of a project, as the file takes it.
+struct ClaveProyecto {
+  const char* seccion;
+  std::string clave, valor;
+};
+// The keys of the project of `metodo`, in the order they are written.
+std::vector<ClaveProyecto> claves_proyecto(Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
+
+// Writes the project of `metodo` into the file with the per-key rules of an initialisation
+// file (keys already there are replaced in place, new ones go to the end of their section,
+// nothing is removed), in one atomic write: a save interrupted at any moment leaves the old
+// file or the new one. False when the file cannot be written; it is then as it was.
 bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
 
 // The method whose Tipo the file holds, compared exactly; nullopt for any other file.

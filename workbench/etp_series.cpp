@@ -94,10 +94,10 @@ bool escribir_fila(TablaSerie& tabla, Columna columna, const FilaGrid& f) {
   return escrita;
 }
 
-Carga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla, std::string& primer,
-                          std::string& años) {
+ResultadoCarga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla, std::string& primer,
+                                   std::string& años) {
   auto lector = platform::ItemReader::fromFile(ruta);
-  if (!lector) return Carga::NoLegible;
+  if (!lector) return {Carga::NoLegible};
   TablaSerie nueva{};
   int registros = 0;
   const int por_registro = anual ? 1 : 12;
@@ -113,6 +113,8 @@ Carga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla
     }
     // A record cut short by the end of the file is left out.
     if (!año || static_cast<int>(valores.size()) < por_registro) break;
+    // The years after the first are taken by position: each must be the next one.
+    if (*año != *primero + registros) return {Carga::FaltaAño, *primero + registros};
     for (int m = 0; m < por_registro; ++m) {
       fila_rejilla& f = nueva[static_cast<size_t>(registros * por_registro + m)];
       f.etiqueta = texto_de_fichero(*año);
@@ -123,22 +125,25 @@ Carga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla
   tabla = nueva;
   if (primero) primer = platform::localeForm(*primero);
   años = std::to_string(registros);
-  return Carga::Correcta;
+  return {Carga::Correcta};
 }
 
-Carga cargar_pluviometria(const std::string& ruta, TablaSerie& tabla) {
+ResultadoCarga cargar_pluviometria(const std::string& ruta, TablaSerie& tabla) {
   auto lector = platform::ItemReader::fromFile(ruta);
-  if (!lector) return Carga::NoLegible;
+  if (!lector) return {Carga::NoLegible};
   TablaSerie nueva{};
+  std::optional<double> primero;
   for (int k = 0; k < kFilasTabla && !lector->atEnd(); ++k) {
     const auto año = lector->number();
     const auto lluvia = lector->number();
     if (!año || !lluvia) break;
+    if (!primero) primero = año;
+    if (*año != *primero + k) return {Carga::FaltaAño, *primero + k};
     nueva[static_cast<size_t>(k)].etiqueta = texto_de_fichero(*año);
     nueva[static_cast<size_t>(k)].pluviometria = texto_de_fichero(*lluvia);
   }
   tabla = nueva;
-  return Carga::Correcta;
+  return {Carga::Correcta};
 }
 
 }  // namespace etp

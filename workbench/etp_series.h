@@ -38,15 +38,23 @@ int leer_filas(const TablaSerie& tabla, Columna columna, int filas, std::vector<
 // stored and refuses the row (false) when it reads outside 1800 to 2100.
 bool escribir_fila(TablaSerie& tabla, Columna columna, const FilaGrid& fila);
 
-enum class Carga { Correcta, NoLegible };
+enum class Carga { Correcta, NoLegible, FaltaAño };
+
+// How a load went; `año` is the year expected where the file lacks it (FaltaAño).
+struct ResultadoCarga {
+  Carga carga = Carga::Correcta;
+  double año = 0;
+};
 
 // "Cargar Temperaturas": reads a monthly series file (year and twelve values, October
 // first) or, in the annual layout, an annual series file into the temperature table, and
 // gives the texts of `primer` and `años`. Only whole records are taken, and no more than
-// the table holds. The table is changed only when the file can be read.
-Carga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla, std::string& primer,
-                          std::string& años);
+// the table holds. Each record's year must follow the one before: a gap, a repeat or a year
+// out of order stops the load (FaltaAño, naming the year expected). The table and the texts
+// are changed only by a load that is Correcta.
+ResultadoCarga cargar_temperaturas(const std::string& ruta, bool anual, TablaSerie& tabla, std::string& primer,
+                                   std::string& años);
 // "Cargar Estación": reads an annual series file into the rainfall table, as above.
-Carga cargar_pluviometria(const std::string& ruta, TablaSerie& tabla);
+ResultadoCarga cargar_pluviometria(const std::string& ruta, TablaSerie& tabla);
 
 }  // namespace etp

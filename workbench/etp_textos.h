@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/numtext.h"
+
 namespace etp::textos {
 
 // The series boxes' texts are shared: common/textos_serie.h.
@@ -23,12 +25,15 @@ inline constexpr const char* kSinDirectorioBalance = "No existe el Directorio de
 inline constexpr const char* kSinFicheroBalance =
     "No se puede realizar el calculo sin indicar un fichero de salida para balance";
 
-// Balance runner: files the program folder cannot take.
-inline std::string fichero_del_programa(const std::string& nombre) {
-  return "No se puede utilizar " + nombre + " porque es un fichero del programa.";
-}
+// Balance runner: the two inputs under one name in the program's folder. (A file the folder
+// cannot take is the one rule's text, mensaje_choque.)
 inline constexpr const char* kMismoNombre =
     "Los ficheros de E.T.P. y de precipitaciones no pueden tener el mismo nombre";
+
+// Series loaders: a year missing where the file's years follow one another.
+inline std::string falta_año(const std::string& fichero, double año) {
+  return "El fichero " + fichero + " no contiene el año " + platform::localeForm(año) + ".";
+}
 
 // Chart window.
 inline constexpr const char* kTituloThornthwaite = "EVAPOTRANSPIRACION POTENCIAL SEGUN THORNTHWAITE";

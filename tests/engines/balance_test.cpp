@@ -25,7 +25,7 @@ class Balance : public CarpetaPrueba {
     copiar_caso("bal_tipos.txt", "tipos.txt");
   }
   void limpiar() {
-    for (const auto& f : ficheros()) std::filesystem::remove(ruta(f));
+    for (const auto& f : ficheros()) std::filesystem::remove_all(ruta(f));
     cajas.events.clear();
   }
 };
@@ -88,12 +88,13 @@ TEST_F(Balance, SinHipotesisInformeVacio) {
   EXPECT_EQ(leer("bal_uno.txt"), "");
 }
 
+// Every refusal: its message, and every file of the folder as it was, an earlier report
+// included.
 TEST_F(Balance, Rechazos) {
   struct Caso {
     const char* nombre;
     std::function<void(Balance&)> preparar;
     std::string mensaje;
-    bool informe;  // created, and empty
   };
   auto quitar = [](const char* nombre) {
     return [nombre](Balance& b) { std::filesystem::remove(b.ruta(nombre)); };
@@ -101,54 +102,70 @@ TEST_F(Balance, Rechazos) {
   auto poner = [](const char* nombre, std::string texto) {
     return [nombre, texto](Balance& b) { b.escribir(nombre, texto); };
   };
+  auto informe = [&](const std::string& nombre) {
+    return poner("BALANCE1.INP", "\"" + nombre + "\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,");
+  };
   const std::vector<Caso> casos = {
-      {"sin BALANCE1.INP", quitar("BALANCE1.INP"), kNoEncontrado, false},
-      {"sin PROTOC.BAL", quitar("PROTOC.BAL"), kNoEncontrado, false},
-      {"sin BALAN.OUT", quitar("BALAN.OUT"), kNoEncontrado, false},
-      {"sin serie de ETP", quitar("etp.txt"), kNoEncontrado, false},
-      {"sin lluvias", quitar("lluvia.txt"), kNoEncontrado, true},
-      {"ETP de 26 años", poner("PROTOC.BAL", "Estacion\r\n 26 \r\n"), kErrorCalculo, false},
+      {"sin BALANCE1.INP", quitar("BALANCE1.INP"), kNoEncontrado},
+      {"sin PROTOC.BAL", quitar("PROTOC.BAL"), kNoEncontrado},
+      {"sin BALAN.OUT", quitar("BALAN.OUT"), kNoEncontrado},
+      {"sin serie de ETP", quitar("etp.txt"), kNoEncontrado},
+      {"sin lluvias", quitar("lluvia.txt"), kNoEncontrado},
+      {"ETP de 26 años", poner("PROTOC.BAL", "Estacion\r\n 26 \r\n"), kErrorCalculo},
       {"seis hipotesis",
-       poner("BALANCE1.INP", "\"bal_serie.txt\",3,\"etp.txt\",\"lluvia.txt\", 6 ,1,2,3,4,5,"),
-       kErrorCalculo, false},
-      {"BALAN.OUT corto", poner("BALAN.OUT", " 719.9\r\n"), kErrorCalculo, false},
-      {"lluvias sin el primer año", poner("lluvia.txt", "1995 1 2 3 4 5 6 7 8 9 10 11 12\r\n"),
-       kCargaFichero, true},
-      {"informe es la serie de ETP",
-       poner("BALANCE1.INP", "\"ETP.TXT\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,"),
-       fichero_de_datos("ETP.TXT"), false},
-      {"informe es el protocolo",
-       poner("BALANCE1.INP", "\"PROTOC.BAL\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,"),
-       fichero_de_datos("PROTOC.BAL"), false},
+       poner("BALANCE1.INP", "\"bal_serie.txt\",3,\"etp.txt\",\"lluvia.txt\", 6 ,1,2,3,4,5,"), kErrorCalculo},
+      {"BALAN.OUT corto", poner("BALAN.OUT", " 719.9\r\n"), kErrorCalculo},
+      {"lluvias sin el primer año", poner("lluvia.txt", "1995 1 2 3 4 5 6 7 8 9 10 11 12\r\n"), kCargaFichero},
+      // The one rule: by name in another case, link, hard link, "..", and a table of the program's.
+      {"informe es la serie de ETP", informe("ETP.TXT"),
+       "No se puede escribir en ETP.TXT porque es uno de los ficheros de datos."},
+      {"informe es el protocolo", informe("PROTOC.BAL"),
+       "No se puede escribir en PROTOC.BAL porque es uno de los ficheros de datos."},
+      {"informe enlazado a las lluvias",
+       [](Balance& b) {
+         std::filesystem::create_symlink(b.ruta("lluvia.txt"), b.ruta("otra/l"));
+         b.escribir("BALANCE1.INP", "\"otra/l\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,");
+       },
+       "No se puede escribir en otra/l porque es uno de los ficheros de datos."},
+      {"informe con enlace duro a BALAN.OUT",
+       [](Balance& b) {
+         std::filesystem::create_hard_link(b.ruta("BALAN.OUT"), b.ruta("otra/a"));
+         b.escribir("BALANCE1.INP", "\"otra/a\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,");
+       },
+       "No se puede escribir en otra/a porque es uno de los ficheros de datos."},
+      {"informe por ..", informe("otra/../BALANCE2.INP"),
+       "No se puede escribir en otra/../BALANCE2.INP porque es uno de los ficheros de datos."},
+      {"informe es una tabla", informe("Corretpc.dat"),
+       "No se puede utilizar Corretpc.dat porque es un fichero del programa."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     limpiar();
+    std::filesystem::create_directory(ruta("otra"));
     caso(3);
+    escribir("bal_serie.txt", "antes");
     c.preparar(*this);
+    const auto antes = contenido();
     EXPECT_FALSE(balance_hidrico("Valle Alto"));
     EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
-    if (c.informe) {
-      EXPECT_EQ(leer("bal_serie.txt"), "");
-    } else {
-      EXPECT_EQ(ficheros().count("bal_serie.txt"), 0u);
-    }
-    EXPECT_EQ(leer("PROTOC.BAL").empty(), false);
+    EXPECT_EQ(contenido(), antes);
     EXPECT_EQ(error_calculo, 0);
   }
 }
 
-// A field too wide stops the run with the blocks before it complete.
-TEST_F(Balance, CampoDemasiadoAnchoDejaLosBloquesAnteriores) {
+// A field too wide stops the run; the report keeps the last complete run.
+TEST_F(Balance, CampoDemasiadoAnchoDejaElInformeAnterior) {
+  platform::ScopedDecimalSeparator separador('.');
   caso(3);
+  ASSERT_TRUE(balance_hidrico("Valle Alto"));
   std::string lluvia = caso_("bal_lluvia.txt");
   lluvia.replace(lluvia.find("1991 30.1"), 9, "1991 123456789");
   escribir("lluvia.txt", lluvia);
+  const auto antes = contenido();
   EXPECT_FALSE(balance_hidrico("Valle Alto"));
   EXPECT_EQ(cajas.events, mensajes({kCargaFichero}));
-  const std::string esperado = caso_("bal3_informe_punto.txt");
-  const size_t fin = esperado.find("A\xD1O  1991");
-  EXPECT_EQ(leer("bal_serie.txt"), esperado.substr(0, fin));
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_EQ(leer("bal_serie.txt"), caso_("bal3_informe_punto.txt"));
 }
 
 }  // namespace

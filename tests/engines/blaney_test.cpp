@@ -47,7 +47,7 @@ class Blaney : public CarpetaPrueba {
     escribir("CULTIVO.INP", texto);
   }
   void limpiar() {
-    for (const auto& f : ficheros()) std::filesystem::remove(ruta(f));
+    for (const auto& f : ficheros()) std::filesystem::remove_all(ruta(f));
     cajas.events.clear();
     error_calculo = 0;
   }
@@ -140,75 +140,78 @@ TEST_F(Blaney, PorcentajesConTolerancia) {
   EXPECT_TRUE(porcentajes_excesivos(std::array<double, 21>{0, 100.01}));
 }
 
-// Every refusal: one message, the flag, and the folder as the run left it.
+// Every refusal: one message, the flag, and every file of the folder as it was: the results
+// of an earlier run and the inputs alike.
 TEST_F(Blaney, Rechazos) {
+  platform::ScopedDecimalSeparator separador(',');
   struct Caso {
     const char* nombre;
     std::string años, latitud, informe;
     std::function<void(Blaney&)> preparar;
     std::string mensaje;
-    std::string protocolo;  // "" when it must not exist
-    bool salidas;           // report and series created (and empty)
   };
-  const std::string solo_estacion = "Alcala\r\n";
-  const std::string con_años = "Alcala\r\n 2 \r\n";
   auto nada = [](Blaney&) {};
   const std::vector<Caso> casos = {
-      {"latitud 26.9", "2", "26.9", "i.txt", nada, kLatitudBlaney, solo_estacion, true},
-      {"latitud 44.1", "2", "44.1", "i.txt", nada, kLatitudBlaney, solo_estacion, true},
-      {"cero años", "0", "40", "i.txt", nada, kAñosBlaney, solo_estacion, true},
-      {"26 años", "26", "40", "i.txt", nada, kAñosBlaney, solo_estacion, true},
-      // The table holds fewer than 36 records: a latitude it lacks is read past its end.
-      {"latitud ausente de la tabla", "2", "40.25", "i.txt", nada, kErrorCalculo, con_años, true},
+      {"latitud 26.9", "2", "26.9", "i.txt", nada, kLatitudBlaney},
+      {"latitud 44.1", "2", "44.1", "i.txt", nada, kLatitudBlaney},
+      {"cero años", "0", "40", "i.txt", nada, kAñosBlaney},
+      {"26 años", "26", "40", "i.txt", nada, kAñosBlaney},
+      {"latitud ausente de la tabla", "2", "40.25", "i.txt", nada,
+       "La latitud 40,25 no está en la tabla corretpc.dat, que tiene las latitudes de 27 a 44 de medio en "
+       "medio grado."},
       {"latitud ausente de 36 registros", "2", "40.25", "i.txt",
        [](Blaney& b) {
          std::string tabla;
          for (int i = 0; i < 36; ++i) tabla += std::to_string(27 + i / 2.0) + " 8 8 8 8 8 8 8 8 8 8 8 8 96\r\n";
          b.escribir("corretpc.dat", tabla);
        },
-       kCoeficientes, con_años, true},
+       kCoeficientes},
+      {"tabla cortada", "2", "40", "i.txt", [](Blaney& b) { b.escribir("corretpc.dat", "27 8 8 8\r\n"); },
+       kErrorCalculo},
       {"sin tabla", "2", "40", "i.txt",
-       [](Blaney& b) { std::filesystem::remove(b.ruta("corretpc.dat")); }, kErrorCalculo, con_años,
-       true},
+       [](Blaney& b) { std::filesystem::remove(b.ruta("corretpc.dat")); }, kErrorCalculo},
       {"sin porcentajes de cultivo", "2", "40", "i.txt",
-       [](Blaney& b) { std::filesystem::remove(b.ruta("CULTIVO.INP")); }, kErrorCalculo, con_años,
-       true},
+       [](Blaney& b) { std::filesystem::remove(b.ruta("CULTIVO.INP")); }, kErrorCalculo},
       {"primer año ausente", "2", "40", "i.txt",
-       [](Blaney& b) { b.temperaturas_fijas(1950, 5, 12); }, kCargaDatos, con_años, true},
+       [](Blaney& b) { b.temperaturas_fijas(1950, 5, 12); }, kCargaDatos},
       {"años insuficientes", "2", "40", "i.txt",
-       [](Blaney& b) { b.temperaturas_fijas(1989, 1, 12); }, kCargaDatos, con_años, true},
-      {"informe sin carpeta", "2", "40", "no/hay/i.txt", nada, kErrorCalculo, "", false},
-      {"informe es CULTIVO.INP", "2", "40", "cultivo.inp", nada, fichero_de_datos("cultivo.inp"),
-       "", false},
+       [](Blaney& b) { b.temperaturas_fijas(1989, 1, 12); }, kCargaDatos},
+      {"informe sin carpeta", "2", "40", "no/hay/i.txt", nada, kErrorCalculo},
+      // The one rule: by path, link, hard link, "..", and the table in another case.
+      {"informe es CULTIVO.INP", "2", "40", "cultivo.inp", nada,
+       "No se puede escribir en cultivo.inp porque es uno de los ficheros de datos."},
+      {"informe enlazado a las temperaturas", "2", "40", carpeta_ + "/otra/t",
+       [](Blaney& b) { std::filesystem::create_symlink(b.ruta("est1tem.dat"), b.ruta("otra/t")); },
+       "No se puede escribir en " + carpeta_ + "/otra/t porque es uno de los ficheros de datos."},
+      {"informe con enlace duro a los cultivos", "2", "40", carpeta_ + "/otra/c",
+       [](Blaney& b) { std::filesystem::create_hard_link(b.ruta("CULTIVO.INP"), b.ruta("otra/c")); },
+       "No se puede escribir en " + carpeta_ + "/otra/c porque es uno de los ficheros de datos."},
+      {"informe por ..", "2", "40", carpeta_ + "/otra/../ETPBLANE.INP", nada,
+       "No se puede escribir en " + carpeta_ + "/otra/../ETPBLANE.INP porque es uno de los ficheros de datos."},
       {"informe es la tabla", "2", "40", carpeta_ + "/corretpc.dat", nada,
-       fichero_de_datos(carpeta_ + "/corretpc.dat"), "", false},
+       "No se puede utilizar " + carpeta_ + "/corretpc.dat porque es un fichero del programa."},
+      {"informe es la tabla en mayúsculas", "2", "40", "CORRETPC.DAT", nada,
+       "No se puede utilizar CORRETPC.DAT porque es un fichero del programa."},
+      // Two results in one file.
+      {"informe es el protocolo", "2", "40", "Protoc.Bal", nada, fichero_de_datos("Protoc.Bal")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     limpiar();
+    std::filesystem::create_directory(ruta("otra"));
     caso();
     std::filesystem::remove(ruta("corretpc.dat"));
     std::filesystem::copy_file(BRISALDE_SOURCE_DIR "/data/corretpc.dat", ruta("corretpc.dat"));
     entrada(c.años, "1989", c.latitud, "1", c.informe);
-    escribir("BALAN.OUT", " 1.5\r\n");
+    for (const char* f : {"i.txt", "s.txt", "PROTOC.BAL", "BALAN.OUT"}) escribir(f, std::string("antes ") + f);
     c.preparar(*this);
+    const auto antes = contenido();
 
-    calculo_blaney();
+    EXPECT_FALSE(calculo_blaney());
 
     EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
     EXPECT_EQ(error_calculo, 1);
-    EXPECT_EQ(leer("BALAN.OUT"), " 1.5\r\n");
-    EXPECT_EQ(leer("CULTIVO.INP") == "<no existe>" || leer("CULTIVO.INP") == caso_("bc_CULTIVO.INP"),
-              true);
-    if (c.protocolo.empty())
-      EXPECT_EQ(ficheros().count("PROTOC.BAL"), 0u);
-    else
-      EXPECT_EQ(leer("PROTOC.BAL"), c.protocolo);
-    EXPECT_EQ(ficheros().count("i.txt"), c.salidas ? 1u : 0u);
-    if (c.salidas) {
-      EXPECT_EQ(leer("i.txt"), "");
-      EXPECT_EQ(leer("s.txt"), "");
-    }
+    EXPECT_EQ(contenido(), antes);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -52,6 +53,19 @@ class CarpetaPrueba : public ::testing::Test {
       if (n != "CORRETPT.DAT" && n != "corretpc.dat") nombres.insert(n);
     }
     return nombres;
+  }
+  // Every file under the folder, its subfolders included, with its bytes (a symbolic link
+  // with its target): what a refused run must leave as it found.
+  std::map<std::string, std::string> contenido() const {
+    std::map<std::string, std::string> todo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta_)) {
+      const std::string n = e.path().string().substr(carpeta_.size());
+      if (e.is_symlink())
+        todo[n] = "-> " + std::filesystem::read_symlink(e.path()).string();
+      else if (e.is_regular_file())
+        todo[n] = platform::readFileBytes(e.path().string()).value_or("<ilegible>");
+    }
+    return todo;
   }
   std::vector<platform::Event> mensajes(std::initializer_list<std::string> textos) const {
     std::vector<platform::Event> eventos;

@@ -8,6 +8,7 @@
 #include "carpeta_prueba.h"
 
 #include <cmath>
+#include <functional>
 #include "platform/numtext.h"
 
 namespace {
@@ -86,92 +87,94 @@ TEST_F(Thornthwaite, NucleoDelAño) {
   EXPECT_EQ(thornthwaite_año(t, f).estado, AñoThornthwaite::Estado::FueraDeRango);
 }
 
-// Refusals before any year is computed: the message, the flag, and what the folder holds.
-TEST_F(Thornthwaite, RechazosAntesDelPrimerAño) {
-  const std::string protocolo_dos = "Soria, Observatorio\r\n 2 \r\n";
+// Every refusal: its message, the flag, and every file of the folder as it was: the results
+// of an earlier run (report, series, "PROTOC.BAL", "BALAN.OUT") and the inputs alike.
+TEST_F(Thornthwaite, RechazosDejanCadaFicheroComoEstaba) {
+  platform::ScopedDecimalSeparator separador(',');
+  std::filesystem::create_directory(ruta("otra"));
+  std::filesystem::create_symlink(ruta("est2tem.dat"), ruta("otra/enlace.txt"));
   struct Caso {
     const char* nombre;
     std::string informe, serie, años, latitud;
-    std::vector<std::string> mensajes;
-    std::set<std::string> ficheros;
-    std::string protocolo;  // "" when it must not exist
+    std::string mensaje;
+    std::function<void(Thornthwaite&)> preparar = [](Thornthwaite&) {};
   };
-  const std::set<std::string> entradas = {"THORWAIT.INP", "est2tem.dat", "BALAN.OUT"};
-  auto mas = [&](std::set<std::string> s) {
-    s.insert(entradas.begin(), entradas.end());
-    return s;
-  };
+  const std::string enteros = ", que tiene las latitudes de 27 a 44 en grados enteros.";
   const std::vector<Caso> casos = {
-      // The table holds fewer than 19 records: a latitude it lacks is read past its end.
-      {"latitud fuera de la tabla", "i.txt", "s.txt", "2", "45", {kErrorCalculo},
-       mas({"i.txt", "s.txt", "PROTOC.BAL"}), protocolo_dos},
-      {"latitud no entera", "i.txt", "s.txt", "2", "40.5", {kErrorCalculo},
-       mas({"i.txt", "s.txt", "PROTOC.BAL"}), protocolo_dos},
-      {"más de 25 años", "i.txt", "s.txt", "26", "40", {kErrorCalculo},
-       mas({"i.txt", "s.txt", "PROTOC.BAL"}), "Soria, Observatorio\r\n 26 \r\n"},
-      {"faltan registros", "i.txt", "s.txt", "3", "40", {kErrorCalculo},
-       mas({"i.txt", "s.txt", "PROTOC.BAL"}), "Soria, Observatorio\r\n 3 \r\n"},
-      {"informe sin carpeta", "no/existe/i.txt", "s.txt", "2", "40", {kErrorCalculo},
-       mas({"s.txt"}), ""},
+      {"latitud no entera", "i.txt", "s.txt", "2", "40.4",
+       "La latitud 40,4 no está en la tabla CORRETPT.DAT" + enteros},
+      {"latitud fuera de la tabla", "i.txt", "s.txt", "2", "45",
+       "La latitud 45 no está en la tabla CORRETPT.DAT" + enteros},
+      // A report through a link to no file: the link stays, and no file appears behind it.
+      {"informe enlazado a ningún fichero", carpeta_ + "/otra/colgante", "s.txt", "2", "40.4",
+       "La latitud 40,4 no está en la tabla CORRETPT.DAT" + enteros,
+       [](Thornthwaite& t) { std::filesystem::create_symlink(t.ruta("otra/nada"), t.ruta("otra/colgante")); }},
+      {"cero años", "i.txt", "s.txt", "0", "40", "No hay ningún año que calcular."},
+      {"más de 25 años", "i.txt", "s.txt", "26", "40", kErrorCalculo},
+      {"faltan registros", "i.txt", "s.txt", "3", "40", kErrorCalculo},
+      {"informe sin carpeta", "no/existe/i.txt", "s.txt", "2", "40", kErrorCalculo},
+      {"tabla sin registros", "i.txt", "s.txt", "2", "40", kErrorCalculo,
+       [](Thornthwaite& t) { t.escribir("CORRETPT.DAT", "\r\n"); }},
+      // The one rule: by path, link, hard link, "..", and a table of the program's in another case.
       {"informe es el fichero de temperaturas", "est2tem.dat", "s.txt", "2", "40",
-       {fichero_de_datos("est2tem.dat")}, entradas, ""},
-      {"informe es el protocolo", "protoc.bal", "s.txt", "2", "40",
-       {fichero_de_datos("protoc.bal")}, entradas, ""},
-      {"informe es la serie", "i.txt", "i.txt", "2", "40", {fichero_de_datos("i.txt")}, entradas,
-       ""},
+       "No se puede escribir en est2tem.dat porque es uno de los ficheros de datos."},
+      {"informe enlazado a las temperaturas", carpeta_ + "/otra/enlace.txt", "s.txt", "2", "40",
+       "No se puede escribir en " + carpeta_ + "/otra/enlace.txt porque es uno de los ficheros de datos."},
+      {"informe con enlace duro a las temperaturas", carpeta_ + "/otra/duro.txt", "s.txt", "2", "40",
+       "No se puede escribir en " + carpeta_ + "/otra/duro.txt porque es uno de los ficheros de datos.",
+       [](Thornthwaite& t) { std::filesystem::create_hard_link(t.ruta("est2tem.dat"), t.ruta("otra/duro.txt")); }},
+      {"informe por ..", carpeta_ + "/otra/../est2tem.dat", "s.txt", "2", "40",
+       "No se puede escribir en " + carpeta_ + "/otra/../est2tem.dat porque es uno de los ficheros de datos."},
+      {"informe es la tabla en minúsculas", "corretpt.dat", "s.txt", "2", "40",
+       "No se puede utilizar corretpt.dat porque es un fichero del programa."},
       {"serie es la entrada", "i.txt", "THORWAIT.INP", "2", "40",
-       {fichero_de_datos("THORWAIT.INP")}, entradas, ""},
+       "No se puede escribir en THORWAIT.INP porque es uno de los ficheros de datos."},
+      {"serie enlazada a la tabla", "i.txt", carpeta_ + "/otra/tabla", "2", "40",
+       "No se puede utilizar " + carpeta_ + "/otra/tabla porque es un fichero del programa.",
+       [](Thornthwaite& t) { std::filesystem::create_symlink(t.ruta("CORRETPT.DAT"), t.ruta("otra/tabla")); }},
+      // Two results in one file.
+      {"informe es el protocolo", "protoc.bal", "s.txt", "2", "40", fichero_de_datos("protoc.bal")},
+      {"informe es la serie", "i.txt", "i.txt", "2", "40", fichero_de_datos("i.txt")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    for (const auto& f : ficheros()) std::filesystem::remove(ruta(f));
+    for (const char* f : {"otra/duro.txt", "otra/tabla", "otra/colgante"}) std::filesystem::remove(ruta(f));
+    std::filesystem::remove(ruta("CORRETPT.DAT"));
+    std::filesystem::copy_file(BRISALDE_SOURCE_DIR "/data/CORRETPT.DAT", ruta("CORRETPT.DAT"));
     cajas.events.clear();
     error_calculo = 0;
     caso();
     entrada(c.informe, c.serie, c.años, c.latitud);
-    escribir("BALAN.OUT", " 1.5\r\n");
+    for (const char* f : {"i.txt", "s.txt", "PROTOC.BAL", "BALAN.OUT"}) escribir(f, std::string("antes ") + f);
+    c.preparar(*this);
+    const auto antes = contenido();
 
-    calculo_thornthwaite();
+    EXPECT_FALSE(calculo_thornthwaite());
 
-    std::vector<platform::Event> esperados;
-    for (const auto& m : c.mensajes) esperados.push_back(platform::messageEvent(m));
-    EXPECT_EQ(cajas.events, esperados);
+    EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
     EXPECT_EQ(error_calculo, 1);
-    EXPECT_EQ(ficheros(), c.ficheros);
-    if (c.ficheros.count("i.txt")) {
-      EXPECT_EQ(leer("i.txt"), "");
-    }
-    if (c.ficheros.count("s.txt")) {
-      EXPECT_EQ(leer("s.txt"), "");
-    }
-    if (!c.protocolo.empty()) {
-      EXPECT_EQ(leer("PROTOC.BAL"), c.protocolo);
-    }
-    EXPECT_EQ(leer("BALAN.OUT"), " 1.5\r\n");
-    EXPECT_EQ(leer("est2tem.dat"), caso_("th_est2tem.dat"));
+    EXPECT_EQ(contenido(), antes);
   }
 }
 
-// Only the first 19 records are searched; a latitude beyond them ends the run without a
-// message, and without a result.
+// Only the first 19 records are searched; a latitude beyond them is one the table lacks.
 TEST_F(Thornthwaite, LatitudMasAllaDelRegistro19) {
   std::string tabla;
   for (int lat = 1; lat <= 20; ++lat) tabla += std::to_string(lat) + " 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
   escribir("CORRETPT.DAT", tabla);
   caso();
   entrada("i.txt", "s.txt", "2", "20");
-  calculo_thornthwaite();
-  EXPECT_TRUE(cajas.events.empty());
+  const auto antes = contenido();
+  EXPECT_FALSE(calculo_thornthwaite());
+  EXPECT_EQ(cajas.events, mensajes({"La latitud 20 no está en la tabla CORRETPT.DAT, que tiene las "
+                                    "latitudes de 1 a 19 en grados enteros."}));
   EXPECT_EQ(error_calculo, 1);
-  EXPECT_EQ(leer("i.txt"), "");
-  EXPECT_EQ(leer("s.txt"), "");
-  EXPECT_EQ(leer("PROTOC.BAL"), "Soria, Observatorio\r\n 2 \r\n");
-  EXPECT_EQ(ficheros().count("BALAN.OUT"), 0u);
+  EXPECT_EQ(contenido(), antes);
 
   // Record 19 is still found.
   entrada("i.txt", "s.txt", "2", "19");
   error_calculo = 0;
-  calculo_thornthwaite();
+  EXPECT_TRUE(calculo_thornthwaite());
   EXPECT_EQ(error_calculo, 0);
   EXPECT_EQ(ficheros().count("BALAN.OUT"), 1u);
 }
@@ -183,8 +186,8 @@ TEST_F(Thornthwaite, SinFicheroDeEntradaNoCreaNada) {
   EXPECT_TRUE(ficheros().empty());
 }
 
-// A year that cannot be computed stops the run after the years before it, which stay
-// complete; "BALAN.OUT" keeps the last complete run.
+// A year that cannot be computed stops the run: the years before it are written nowhere, and
+// every result keeps the last complete run.
 TEST_F(Thornthwaite, AñoImposibleDetieneElCalculo) {
   struct Caso {
     const char* nombre;
@@ -197,38 +200,23 @@ TEST_F(Thornthwaite, AñoImposibleDetieneElCalculo) {
       {"indice de calor mayor de 160", " 1991 40 40 40 40 40 40 40 40 40 40 40 40 \r\n",
        kNoEsPosible},
   };
-  const std::string informe = caso_("th_informe_punto.txt");
+  platform::ScopedDecimalSeparator separador('.');
+  caso();
+  ASSERT_TRUE(calculo_thornthwaite());
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     cajas.events.clear();
     error_calculo = 0;
-    caso();
     escribir("est2tem.dat", lineas(caso_("th_est2tem.dat"), 1) + c.segundo_año);
-    escribir("BALAN.OUT", " 1.5\r\n");
-    calculo_thornthwaite();
+    const auto antes = contenido();
+    EXPECT_FALSE(calculo_thornthwaite());
     EXPECT_EQ(cajas.events, mensajes({c.mensaje}));
     EXPECT_EQ(error_calculo, 1);
-    EXPECT_EQ(leer("informe_th.txt"), informe.substr(0, informe.find('\f', 1)));
-    EXPECT_EQ(leer("serie_th.txt"), lineas(caso_("th_serie.txt"), 13));
-    EXPECT_EQ(leer("PROTOC.BAL"), lineas(caso_("th_PROTOC.BAL"), 9));
-    EXPECT_EQ(leer("BALAN.OUT"), " 1.5\r\n");
-    const std::string todo = leer("informe_th.txt") + leer("serie_th.txt") + leer("PROTOC.BAL");
-    EXPECT_EQ(todo.find("NaN"), std::string::npos);
-    EXPECT_EQ(todo.find("Inf"), std::string::npos);
+    EXPECT_EQ(contenido(), antes);
   }
-}
-
-TEST_F(Thornthwaite, CeroAñosNoDaResultado) {
-  caso();
-  entrada("i.txt", "s.txt", "0", "40");
-  escribir("BALAN.OUT", " 1.5\r\n");
-  calculo_thornthwaite();
-  EXPECT_TRUE(cajas.events.empty());
-  EXPECT_EQ(error_calculo, 1);
-  EXPECT_EQ(leer("i.txt"), "");
-  EXPECT_EQ(leer("s.txt"), "");
-  EXPECT_EQ(leer("PROTOC.BAL"), "Soria, Observatorio\r\n 0 \r\n");
-  EXPECT_EQ(leer("BALAN.OUT"), "");
+  // What stays is the complete run of the worked case.
+  EXPECT_EQ(leer("informe_th.txt"), caso_("th_informe_punto.txt"));
+  EXPECT_EQ(leer("BALAN.OUT"), caso_("th_BALAN.OUT"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class TurcCoutagne : public CarpetaPrueba {
                                  "\"est1tem.inp\"," + años + ",1990," + metodo + "\r\n");
   }
   void limpiar() {
-    for (const auto& f : ficheros()) std::filesystem::remove(ruta(f));
+    for (const auto& f : ficheros()) std::filesystem::remove_all(ruta(f));
     cajas.events.clear();
   }
 };
@@ -91,48 +91,56 @@ TEST_F(TurcCoutagne, CincuentaAños) {
   EXPECT_NE(informe.find(" 2039 "), std::string::npos);
 }
 
+// Every refusal: its messages, and every file of the folder as it was, an earlier report
+// included.
 TEST_F(TurcCoutagne, Rechazos) {
   struct Caso {
     const char* nombre;
     std::string informe, años;
     std::function<void(TurcCoutagne&)> preparar;
     std::vector<std::string> mensajes;
-    bool informe_existe;
   };
   auto nada = [](TurcCoutagne&) {};
   auto quitar = [](const char* nombre) {
     return [nombre](TurcCoutagne& t) { std::filesystem::remove(t.ruta(nombre)); };
   };
   const std::vector<Caso> casos = {
-      {"cero años", "i.txt", "0", nada, {kAñosTurc}, true},
-      {"51 años", "i.txt", "51", nada, {kAñosTurc}, true},
-      {"sin temperaturas", "i.txt", "3", quitar("turn.inp"), {kErrorCalculo, kCargaFichero}, true},
-      {"sin lluvias", "i.txt", "3", quitar("est1tem.inp"), {kCargaFichero}, true},
+      {"cero años", "i.txt", "0", nada, {kAñosTurc}},
+      {"51 años", "i.txt", "51", nada, {kAñosTurc}},
+      {"sin temperaturas", "i.txt", "3", quitar("turn.inp"), {kErrorCalculo, kCargaFichero}},
+      {"sin lluvias", "i.txt", "3", quitar("est1tem.inp"), {kCargaFichero}},
       {"lluvias sin el primer año", "i.txt", "3",
-       [](TurcCoutagne& t) { t.escribir("est1tem.inp", "1991,250\r\n1992,845.9\r\n"); },
-       {kCargaFichero}, true},
-      {"lluvias cortas", "i.txt", "4", nada, {kCargaFichero}, true},
-      {"informe sin carpeta", "no/hay/i.txt", "3", nada, {kErrorCalculo, kCargaFichero}, false},
+       [](TurcCoutagne& t) { t.escribir("est1tem.inp", "1991,250\r\n1992,845.9\r\n"); }, {kCargaFichero}},
+      {"lluvias cortas", "i.txt", "4", nada, {kCargaFichero}},
+      {"informe sin carpeta", "no/hay/i.txt", "3", nada, {kErrorCalculo, kCargaFichero}},
+      // The one rule: by path, link, hard link, "..", and a table of the program's.
       {"informe es el fichero de lluvias", "EST1TEM.INP", "3", nada,
-       {fichero_de_datos("EST1TEM.INP")}, false},
+       {"No se puede escribir en EST1TEM.INP porque es uno de los ficheros de datos."}},
+      {"informe enlazado a las temperaturas", carpeta_ + "/otra/t", "3",
+       [](TurcCoutagne& t) { std::filesystem::create_symlink(t.ruta("turn.inp"), t.ruta("otra/t")); },
+       {"No se puede escribir en " + carpeta_ + "/otra/t porque es uno de los ficheros de datos."}},
+      {"informe con enlace duro a la entrada", carpeta_ + "/otra/e", "3",
+       [](TurcCoutagne& t) { std::filesystem::create_hard_link(t.ruta("TURCOUTA.INP"), t.ruta("otra/e")); },
+       {"No se puede escribir en " + carpeta_ + "/otra/e porque es uno de los ficheros de datos."}},
+      {"informe por ..", carpeta_ + "/otra/../turn.inp", "3", nada,
+       {"No se puede escribir en " + carpeta_ + "/otra/../turn.inp porque es uno de los ficheros de datos."}},
+      {"informe es una tabla en minúsculas", "corretpt.dat", "3", nada,
+       {"No se puede utilizar corretpt.dat porque es un fichero del programa."}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     limpiar();
+    std::filesystem::create_directory(ruta("otra"));
     caso();
     entrada(c.informe, c.años, "3");
+    escribir("i.txt", "antes");
     c.preparar(*this);
-    calculo_turc_coutagne();
+    const auto antes = contenido();
+    EXPECT_FALSE(calculo_turc_coutagne());
     std::vector<platform::Event> esperados;
     for (const auto& m : c.mensajes) esperados.push_back(platform::messageEvent(m));
     EXPECT_EQ(cajas.events, esperados);
-    EXPECT_EQ(ficheros().count("i.txt"), c.informe_existe ? 1u : 0u);
-    if (c.informe_existe) {
-      EXPECT_EQ(leer("i.txt"), "");
-    }
-    if (ficheros().count("est1tem.inp")) {
-      EXPECT_NE(leer("est1tem.inp"), "");
-    }
+    EXPECT_EQ(contenido(), antes);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "workbench/etp_ejecutores.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
+#include "common/salidas.h"
 
 namespace {
 
@@ -147,6 +148,98 @@ TEST_P(Ejecutores, UnaEntradaQueNoSePuedeEscribirParaLaEjecucion) {
   EXPECT_FALSE(platform::isRegularFile(c.salida));
 }
 
+// What no run may write over, per runner: the files its engine reads (by path, link, hard
+// link, ".."), the program's tables (in any letter case) and its exchange files. Each case is
+// refused with its message before anything is written: a complete earlier run's report, series
+// and exchange files stay byte for byte, and neither viewer nor chart follows. So does a run
+// that its engine refuses.
+TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
+  poner_temperaturas(estado);
+  for (size_t i = 0; i < 2; ++i) estado.tabla_pluviometria[i].pluviometria = "600";
+  const double anuales[] = {14.8, 10.5};
+  const auto previa = [&](int metodo) {
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    if (metodo == kTurcCoutagne) {
+      for (size_t i = 0; i < 2; ++i) estado.tabla_temperaturas[i].temperatura = platform::localeForm(anuales[i]);
+    } else {
+      poner_temperaturas(estado);
+    }
+    return c;
+  };
+  std::filesystem::create_symlink(carpeta.prog("THORWAIT.INP"), carpeta.otra("enlace_entrada"));
+  std::filesystem::create_symlink(carpeta.prog("corretpc.dat"), carpeta.otra("enlace_tabla"));
+  std::filesystem::create_symlink(carpeta.prog("turn.inp"), carpeta.otra("enlace_turn"));
+  const auto datos = [](const std::string& ruta) {
+    return "No se puede escribir en " + ruta + " porque es uno de los ficheros de datos.";
+  };
+  const auto programa = [](const std::string& ruta) {
+    return "No se puede utilizar " + ruta + " porque es un fichero del programa.";
+  };
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+    std::function<void()> enlazar = [] {};
+  };
+  const std::string lat = sep() == ',' ? "40,4" : "40.4";
+  const std::vector<Caso> casos = {
+      {"informe es las temperaturas", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.prog("est2tem.dat"); },
+       datos(carpeta.prog("est2tem.dat"))},
+      {"informe enlazado a la entrada", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.otra("enlace_entrada"); },
+       datos(carpeta.otra("enlace_entrada"))},
+      {"informe con enlace duro a las temperaturas", kThornthwaite,
+       [&](CajasEtp& c) { c.salida = carpeta.otra("duro"); }, datos(carpeta.otra("duro")),
+       [&] { std::filesystem::create_hard_link(carpeta.prog("est2tem.dat"), carpeta.otra("duro")); }},
+      {"informe por ..", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.por_arriba("est2tem.dat"); },
+       datos(carpeta.por_arriba("est2tem.dat"))},
+      {"informe es la tabla en minúsculas", kThornthwaite,
+       [&](CajasEtp& c) { c.salida = carpeta.prog("corretpt.dat"); }, programa(carpeta.prog("corretpt.dat"))},
+      {"serie es la tabla", kThornthwaite, [&](CajasEtp& c) { c.ficheroETP = carpeta.prog("CORRETPT.DAT"); },
+       programa(carpeta.prog("CORRETPT.DAT"))},
+      {"informe es el protocolo", kThornthwaite, [&](CajasEtp& c) { c.salida = "protoc.bal"; },
+       programa("protoc.bal")},
+      {"latitud que la tabla no tiene", kThornthwaite, [&](CajasEtp& c) { c.latitud = "40.4"; },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros."},
+      {"ningún año", kThornthwaite, [&](CajasEtp& c) { c.años = "0"; }, textos_motores::kSinAños},
+      {"informe es los cultivos", kBlaney, [&](CajasEtp& c) { c.salida = carpeta.prog("CULTIVO.INP"); },
+       datos(carpeta.prog("CULTIVO.INP"))},
+      {"serie enlazada a la tabla", kBlaney, [&](CajasEtp& c) { c.ficheroETP = carpeta.otra("enlace_tabla"); },
+       programa(carpeta.otra("enlace_tabla"))},
+      {"latitud que la tabla de Blaney no tiene", kBlaney, [&](CajasEtp& c) { c.latitud = "40.25"; },
+       "La latitud " + (sep() == ',' ? std::string("40,25") : "40.25") +
+           " no está en la tabla corretpc.dat, que tiene las latitudes de 27 a 44 de medio en medio grado."},
+      {"informe enlazado a las temperaturas anuales", kTurcCoutagne,
+       [&](CajasEtp& c) { c.salida = carpeta.otra("enlace_turn"); }, datos(carpeta.otra("enlace_turn"))},
+      {"informe con enlace duro a las lluvias", kTurcCoutagne, [&](CajasEtp& c) { c.salida = carpeta.otra("duro"); },
+       datos(carpeta.otra("duro")),
+       [&] { std::filesystem::create_hard_link(carpeta.prog("est1tem.inp"), carpeta.otra("duro")); }},
+      {"Turc-Coutagne sin años", kTurcCoutagne, [&](CajasEtp& c) { c.años = "0"; }, textos_motores::kAñosTurc},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::filesystem::remove(carpeta.otra("duro"));
+    // A complete earlier run of the method.
+    CajasEtp c = previa(caso.metodo);
+    const bool completa = caso.metodo == kThornthwaite ? thorwaitc(c, estado, true)
+                          : caso.metodo == kBlaney     ? etpblanec(c, estado, true)
+                                                       : turcoutac(c, estado);
+    ASSERT_TRUE(completa);
+    caso.enlazar();
+    previa(caso.metodo);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+
+    caso.cambiar(c);
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    EXPECT_EQ(carpeta.contenido(), antes);
+  }
+}
+
 // ---- The balance runner ----
 
 class Balance : public Ejecutores {
@@ -198,15 +291,18 @@ TEST_P(Balance, SinVerResultadosElInformeQuedaSoloEnLaCarpetaDelPrograma) {
 }
 
 TEST_P(Balance, UnBalanceQueFallaNoMuestraUnInformeAnterior) {
-  // No protocol: the engine tells so; the report of an earlier run stays where it was.
+  // No protocol: the engine tells so; the report of an earlier run stays where it was, and
+  // the program's folder loses the copies and input files that the runner wrote for it.
   platform::writeFileBytes(carpeta.otra("serie.txt"), " 1990 \r\n");
   platform::writeFileBytes(carpeta.otra("lluvia.txt"), "1990,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
   platform::writeFileBytes(carpeta.prog("balance.txt"), "viejo");
   const CajasEtp c = cajas_balance();
-  Balancec(c, estado, true);
-  EXPECT_EQ(leer(carpeta.prog("BALANCE2.INP")), "EJEMPLO,,\r\n");
+  EXPECT_FALSE(Balancec(c, estado, true));
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kNoEncontrado)});
   EXPECT_FALSE(platform::isRegularFile(c.SalidaBalance));
+  EXPECT_EQ(leer(carpeta.prog("balance.txt")), "viejo");
+  for (const char* f : {"BALANCE1.INP", "BALANCE2.INP", "serie.txt", "lluvia.txt"})
+    EXPECT_FALSE(platform::isRegularFile(carpeta.prog(f))) << f;
 }
 
 TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
@@ -216,11 +312,11 @@ TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
   };
   const std::vector<Caso> casos = {
       {carpeta.otra("PROTOC.BAL"), carpeta.otra("lluvia.txt"), carpeta.otra("b.txt"),
-       textos::fichero_del_programa("PROTOC.BAL")},
+       mensaje_choque("PROTOC.BAL", Choque::programa)},
       {carpeta.otra("serie.txt"), carpeta.otra("corretpt.dat"), carpeta.otra("b.txt"),
-       textos::fichero_del_programa("corretpt.dat")},
+       mensaje_choque("corretpt.dat", Choque::programa)},
       {carpeta.otra("serie.txt"), carpeta.otra("lluvia.txt"), carpeta.otra("ETP.txt"),
-       textos::fichero_del_programa("ETP.txt")},
+       mensaje_choque("ETP.txt", Choque::programa)},
       {carpeta.otra("datos.txt"), carpeta.prog("DATOS.TXT"), carpeta.otra("b.txt"), textos::kMismoNombre},
   };
   for (const Caso& caso : casos) {
@@ -232,6 +328,66 @@ TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
     Balancec(c, estado, true);
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)}) << caso.etp << " " << caso.lluvia;
     EXPECT_FALSE(platform::isRegularFile(carpeta.prog("BALANCE1.INP")));
+  }
+}
+
+// The balance's results: the report in the program's folder, the copies of the two files
+// there and the report's copy at the chosen path never go over a file the run reads. Each
+// case is refused with its message before anything is written: the complete earlier
+// balance, its copies and input files stay byte for byte, and no viewer follows.
+TEST_P(Balance, RechazosDejanCadaFicheroComoEstaba) {
+  preparar();
+  ASSERT_TRUE(Balancec(cajas_balance(), estado, true));
+  std::filesystem::create_directory(carpeta.otra("sub"));
+  std::filesystem::create_symlink(carpeta.otra("serie.txt"), carpeta.otra("enlace_etp"));
+  std::filesystem::create_symlink(carpeta.otra("lluvia.txt"), carpeta.otra("enlace_lluvia"));
+  std::filesystem::create_symlink(carpeta.prog("BALAN.OUT"), carpeta.otra("enlace_anual"));
+  const auto datos = [](const std::string& ruta) {
+    return "No se puede escribir en " + ruta + " porque es uno de los ficheros de datos.";
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+    std::function<void()> enlazar = [] {};
+    std::function<void()> deshacer = [] {};
+  };
+  const std::vector<Caso> casos = {
+      {"copia del informe enlazada a la serie", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("enlace_etp"); },
+       datos(carpeta.otra("enlace_etp"))},
+      {"copia del informe con enlace duro a las lluvias",
+       [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("duro"); }, datos(carpeta.otra("duro")),
+       [&] { std::filesystem::create_hard_link(carpeta.otra("lluvia.txt"), carpeta.otra("duro")); },
+       [&] { std::filesystem::remove(carpeta.otra("duro")); }},
+      {"copia del informe por .. a un enlace", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("sub/../enlace_lluvia"); },
+       datos(carpeta.otra("sub/../enlace_lluvia"))},
+      {"copia del informe enlazada a BALAN.OUT", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("enlace_anual"); },
+       datos(carpeta.otra("enlace_anual"))},
+      {"informe con el nombre de la serie", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("sub/SERIE.TXT"); },
+       datos(carpeta.prog("serie.txt"))},
+      {"informe con el nombre de una tabla", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("corretpc.DAT"); },
+       mensaje_choque("corretpc.DAT", Choque::programa)},
+      {"copia de la serie sobre las lluvias", [](CajasEtp&) {}, datos(carpeta.prog("serie.txt")),
+       [&] {
+         std::filesystem::rename(carpeta.prog("serie.txt"), carpeta.otra("serie_copia"));
+         std::filesystem::create_hard_link(carpeta.otra("lluvia.txt"), carpeta.prog("serie.txt"));
+       },
+       [&] {
+         std::filesystem::remove(carpeta.prog("serie.txt"));
+         std::filesystem::rename(carpeta.otra("serie_copia"), carpeta.prog("serie.txt"));
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    caso.enlazar();
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    CajasEtp c = cajas_balance();
+    caso.cambiar(c);
+    EXPECT_FALSE(Balancec(c, estado, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    EXPECT_EQ(carpeta.contenido(), antes);
+    caso.deshacer();
   }
 }
 

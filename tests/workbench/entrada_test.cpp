@@ -339,6 +339,15 @@ TEST_P(Ventana, GuardarEnUnSitioImposibleSeDice) {
   desktop.cancelFile();
   ventana->guardarcomo_Click();
   EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Save, "", "(*.in) (Fichero de salida)|*.in"}}));
+
+  // A table of the program's, named in another letter case, is never replaced by a project.
+  const std::string tabla = leer(carpeta.prog("CORRETPT.DAT"));
+  desktop.chooseFile(carpeta.prog("corretpt.dat"));
+  ventana->guardarcomo_Click();
+  EXPECT_EQ(desktop.events.back(),
+            messageEvent("No se puede utilizar " + carpeta.prog("corretpt.dat") + " porque es un fichero del programa."));
+  EXPECT_EQ(leer(carpeta.prog("CORRETPT.DAT")), tabla);
+  EXPECT_FALSE(platform::isRegularFile(carpeta.prog("corretpt.dat")));
 }
 
 // ---- New and exit ----
@@ -474,6 +483,23 @@ TEST_P(Ventana, CargarTemperaturas) {
   desktop.chooseFile(carpeta.otra("no.txt"));
   ventana->Command6_Click();
   EXPECT_EQ(desktop.events.back(), messageEvent(mensaje_lectura(carpeta.otra("no.txt"))));
+
+  // A station lacking 1951: the load stops and says so; the grid and the boxes keep 1950.
+  const std::string hueco = carpeta.otra("hueco.txt");
+  platform::writeFileBytes(hueco, "1950 1 2 3 4 5 6 7 8 9 10 11 12\r\n1952 1 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  desktop.chooseFile(hueco);
+  ventana->Command6_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent("El fichero " + hueco + " no contiene el año 1951."));
+  EXPECT_EQ(texto("años"), "1");
+  EXPECT_EQ(celda("DBGrid1", 0, 2), "16.5");
+
+  // The rainfall loader the same way, with a year repeated.
+  estado.tabla_pluviometria[0].pluviometria = "600";
+  platform::writeFileBytes(hueco, "1990,612\r\n1990,700\r\n");
+  desktop.chooseFile(hueco);
+  ventana->Command5_Click();
+  EXPECT_EQ(desktop.events.back(), messageEvent("El fichero " + hueco + " no contiene el año 1991."));
+  EXPECT_EQ(estado.tabla_pluviometria[0].pluviometria, "600");
 }
 
 TEST_P(Ventana, PorcentajesDeCultivoDesdeLaVentana) {
@@ -529,6 +555,40 @@ TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
   ventana->verre_Click();
   ventana->calcular_Click();
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("ERROR EN LA ENTRADA DE DATOS. (27 < LATITUD < 44)")});
+}
+
+// A latitude the table lacks: its message alone, no viewer on the earlier report, no chart,
+// and every file as the earlier run left it.
+TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
+  llenar_thornthwaite();
+  ventana->Thorwait_Click();
+  ventana->vgra_Click();
+  ventana->calcular_Click();
+  ASSERT_EQ(error_calculo, 0);
+  desktop.events.clear();
+  const auto antes = carpeta.contenido();
+  poner("latitud", "40.4");
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(
+                                "La latitud " + dec("40", "4") +
+                                " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.")});
+  EXPECT_EQ(carpeta.contenido(), antes);
+}
+
+// An empty temperature file gives no year: "Calcular" says so and writes nothing.
+TEST_P(Ventana, SinAñosQueCalcularSeDice) {
+  llenar_thornthwaite();
+  ventana->Thorwait_Click();
+  const std::string vacio = carpeta.otra("vacio.txt");
+  platform::writeFileBytes(vacio, "");
+  desktop.chooseFile(vacio);
+  ventana->Command6_Click();
+  EXPECT_EQ(texto("años"), "0");
+  desktop.events.clear();
+  ventana->calcular_Click();
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("No hay ningún año que calcular.")});
+  EXPECT_FALSE(platform::isRegularFile(carpeta.otra("informe.txt")));
+  EXPECT_FALSE(platform::isRegularFile(carpeta.prog("THORWAIT.INP")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, Ventana, ::testing::Values(',', '.'), nombre_separador);

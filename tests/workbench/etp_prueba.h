@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engines/datos_etp.h"
@@ -33,6 +34,25 @@ class Carpeta {
   }
   std::string prog(const std::string& nombre) const { return programa.file(nombre); }
   std::string otra(const std::string& nombre) const { return fuera.file(nombre); }
+  // A path to `nombre` of the program's folder that goes through the other folder and "..".
+  std::string por_arriba(const std::string& nombre) const {
+    return fuera.str() + "/../" + std::filesystem::path(programa.str()).filename().string() + "/" + nombre;
+  }
+  // Every file of both folders with its bytes (a symbolic link with its target): what a run
+  // that is refused or fails must leave as it found.
+  std::map<std::string, std::string> contenido() const {
+    std::map<std::string, std::string> todo;
+    for (const std::string& raiz : {programa.str(), fuera.str()}) {
+      for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const std::string n = e.path().string();
+        if (e.is_symlink())
+          todo[n] = "-> " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+          todo[n] = leer(n);
+      }
+    }
+    return todo;
+  }
   platform::TempDir programa;
   platform::TempDir fuera;  // a folder of the user's, elsewhere
 };

@@ -156,7 +156,7 @@ TEST_F(Tablas, CargarTemperaturasYPluviometria) {
     platform::writeFileBytes(dir.file("t.txt"), texto);
     TablaSerie t{};
     std::string primer = "x", años = "y";
-    ASSERT_EQ(cargar_temperaturas(dir.file("t.txt"), false, t, primer, años), Carga::Correcta);
+    ASSERT_EQ(cargar_temperaturas(dir.file("t.txt"), false, t, primer, años).carga, Carga::Correcta);
     EXPECT_EQ(primer, "1950");
     EXPECT_EQ(años, "12");
     EXPECT_EQ(t[0], (fila_rejilla{"1950", "", "16.5"}));
@@ -164,7 +164,7 @@ TEST_F(Tablas, CargarTemperaturasYPluviometria) {
     EXPECT_EQ(t[144], fila_rejilla{});
 
     platform::writeFileBytes(dir.file("a.txt"), "1990 14.5\r\n1991,12\r\n");
-    ASSERT_EQ(cargar_temperaturas(dir.file("a.txt"), true, t, primer, años), Carga::Correcta);
+    ASSERT_EQ(cargar_temperaturas(dir.file("a.txt"), true, t, primer, años).carga, Carga::Correcta);
     EXPECT_EQ(años, "2");
     EXPECT_EQ(t[1], (fila_rejilla{"1991", "", "12"}));
     EXPECT_EQ(t[2], fila_rejilla{});
@@ -173,12 +173,12 @@ TEST_F(Tablas, CargarTemperaturasYPluviometria) {
     for (int a = 0; a < 30; ++a) pares += std::to_string(1950 + a) + ",612.5\r\n";
     platform::writeFileBytes(dir.file("p.txt"), pares);
     TablaSerie p{};
-    ASSERT_EQ(cargar_pluviometria(dir.file("p.txt"), p), Carga::Correcta);
+    ASSERT_EQ(cargar_pluviometria(dir.file("p.txt"), p).carga, Carga::Correcta);
     EXPECT_EQ(p[29], (fila_rejilla{"1979", "612.5", ""}));
     EXPECT_EQ(p[30], fila_rejilla{});
 
     // A file that cannot be read leaves the table as it was.
-    EXPECT_EQ(cargar_pluviometria(dir.file("no.txt"), p), Carga::NoLegible);
+    EXPECT_EQ(cargar_pluviometria(dir.file("no.txt"), p).carga, Carga::NoLegible);
     EXPECT_EQ(p[29].pluviometria, "612.5");
   }
 }
@@ -190,10 +190,50 @@ TEST_F(Tablas, UnFicheroMasLargoQueLaTablaSeLeeHastaSuFin) {
   platform::writeFileBytes(dir.file("t.txt"), texto);
   TablaSerie t{};
   std::string primer, años;
-  ASSERT_EQ(cargar_temperaturas(dir.file("t.txt"), false, t, primer, años), Carga::Correcta);
+  ASSERT_EQ(cargar_temperaturas(dir.file("t.txt"), false, t, primer, años).carga, Carga::Correcta);
   EXPECT_EQ(años, "50");
   EXPECT_EQ(t[599].temperatura, "12");
   EXPECT_EQ(t[600], fila_rejilla{});
+}
+
+// The years after the first are taken by position: a gap, a repeat or a year out of order
+// stops the load at the year expected, and the table and the year texts stay as they were.
+TEST_F(Tablas, UnAñoQueFaltaDetieneLaCarga) {
+  platform::TempDir dir;
+  const std::string meses12 = " 1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  struct Caso {
+    const char* nombre;
+    char tipo;  // 'm' monthly temperatures, 'a' annual temperatures, 'p' rainfall
+    std::vector<int> años;
+    double esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"hueco mensual", 'm', {1974, 1976}, 1975},
+      {"repetido mensual", 'm', {1974, 1975, 1975}, 1976},
+      {"desordenado mensual", 'm', {1974, 1976, 1975}, 1975},
+      {"hueco anual", 'a', {1974, 1975, 1977}, 1976},
+      {"repetido anual", 'a', {1974, 1974}, 1975},
+      {"hueco de lluvias", 'p', {1990, 1992}, 1991},
+      {"desordenado de lluvias", 'p', {1990, 1989}, 1991},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::string texto;
+    for (int a : c.años) texto += std::to_string(a) + (c.tipo == 'm' ? meses12 : std::string(",612.5\r\n"));
+    platform::writeFileBytes(dir.file("f.txt"), texto);
+    TablaSerie t{};
+    t[0] = {"2000", "7", "8"};
+    const TablaSerie antes = t;
+    std::string primer = "2000", años = "1";
+    const ResultadoCarga r = c.tipo == 'p' ? cargar_pluviometria(dir.file("f.txt"), t)
+                                           : cargar_temperaturas(dir.file("f.txt"), c.tipo == 'a', t, primer, años);
+    EXPECT_EQ(r.carga, Carga::FaltaAño);
+    EXPECT_EQ(r.año, c.esperado);
+    EXPECT_EQ(t, antes);
+    EXPECT_EQ(primer, "2000");
+    EXPECT_EQ(años, "1");
+  }
+  EXPECT_EQ(textos::falta_año("/datos/soria.txt", 1975), "El fichero /datos/soria.txt no contiene el año 1975.");
 }
 
 // ---- The chart ----
