@@ -1,5 +1,6 @@
 #include "profile.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "cp1252.h"
@@ -169,19 +170,100 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
   return writeLines(path, lines);
 }
 
+// The file cut into its sections, with the first occurrence of each section and of each key
+// in it indexed by lower-case name, so that each write costs a look-up, not a scan.
 struct ProfileEditor::Lines {
-  std::vector<Line> lines;
+  struct Section {
+    std::vector<Line> lines;                      // the header first, then its body
+    std::unordered_map<std::string, size_t> keys;  // first line of each key
+    size_t end = 1;                                // after its last non-blank line
+  };
+  std::vector<Line> preamble;  // before the first section
+  std::vector<Section> sections;
+  std::unordered_map<std::string, size_t> index;  // first section of each name
+
+  static std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lowerAscii(c);
+    return out;
+  }
+
+  explicit Lines(std::vector<Line> all) {
+    for (Line& l : all) {
+      std::string_view name, k, v;
+      if (sectionName(l.text, name)) {
+        index.emplace(lower(name), sections.size());
+        sections.push_back({{}, {}, 1});
+        sections.back().lines.push_back(std::move(l));
+        continue;
+      }
+      if (sections.empty()) {
+        preamble.push_back(std::move(l));
+        continue;
+      }
+      Section& sec = sections.back();
+      index_key(sec, l.text, sec.lines.size());
+      if (!trim(l.text).empty()) sec.end = sec.lines.size() + 1;
+      sec.lines.push_back(std::move(l));
+    }
+  }
+
+  // Indexes a line as reading it back would find it.
+  static void index_key(Section& sec, std::string_view text, size_t at) {
+    std::string_view k, v;
+    if (keyValue(text, k, v)) sec.keys.emplace(lower(k), at);
+  }
+
+  Line* last() {
+    if (!sections.empty()) return &sections.back().lines.back();
+    return preamble.empty() ? nullptr : &preamble.back();
+  }
+
+  void write(std::string_view section, std::string_view key, std::string_view value) {
+    std::string entry = std::string(key) + "=" + std::string(value);
+    const auto s = index.find(lower(section));
+    if (s != index.end()) {
+      Section& sec = sections[s->second];
+      if (const auto found = sec.keys.find(lower(key)); found != sec.keys.end()) {
+        sec.lines[found->second].text = std::move(entry);
+        return;
+      }
+      if (Line* l = last(); l && l->ending.empty()) l->ending = "\r\n";
+      // Only blank lines follow the insertion point: no indexed key moves.
+      index_key(sec, entry, sec.end);
+      sec.lines.insert(sec.lines.begin() + static_cast<long>(sec.end), Line{std::move(entry), "\r\n"});
+      ++sec.end;
+      return;
+    }
+    if (Line* l = last(); l && l->ending.empty()) l->ending = "\r\n";
+    Section sec;
+    index_key(sec, entry, 1);
+    sec.lines = {Line{"[" + std::string(section) + "]", "\r\n"}, Line{std::move(entry), "\r\n"}};
+    // Indexed as reading it back would find it.
+    std::string_view name;
+    if (sectionName(sec.lines[0].text, name)) index.emplace(lower(name), sections.size());
+    sec.end = 2;
+    sections.push_back(std::move(sec));
+  }
+
+  std::string text() const {
+    std::string out;
+    for (const Line& l : preamble) out += l.text + l.ending;
+    for (const Section& sec : sections)
+      for (const Line& l : sec.lines) out += l.text + l.ending;
+    return out;
+  }
 };
 
 ProfileEditor::ProfileEditor(std::string path)
-    : path_(std::move(path)), lines_(std::make_unique<Lines>(Lines{readLines(path_)})) {}
+    : path_(std::move(path)), lines_(std::make_unique<Lines>(readLines(path_))) {}
 
 ProfileEditor::~ProfileEditor() = default;
 
 void ProfileEditor::write(std::string_view section, std::string_view key, std::string_view value) {
-  applyWrite(lines_->lines, section, key, value);
+  lines_->write(section, key, value);
 }
 
-bool ProfileEditor::commit() { return writeLines(path_, lines_->lines); }
+bool ProfileEditor::commit() { return writeFileAtomic(path_, utf8ToCp1252(lines_->text())); }
 
 }  // namespace platform

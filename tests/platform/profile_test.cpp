@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,35 @@ TEST(Profile, AnEditorCommitsOnceWhatSingleWritesWouldWrite) {
   ProfileEditor imposible(dir.file("no/hay.in"));
   imposible.write("S", "K", "v");
   EXPECT_FALSE(imposible.commit());
+}
+
+// The same over random files and writes: sections and keys in any letter case, repeated
+// sections and keys, comments, blank lines, unterminated last lines.
+TEST(Profile, AnEditorMatchesSingleWritesOverRandomFiles) {
+  TempDir dir;
+  std::mt19937 azar(12345);
+  const std::vector<std::string> nombres = {"A", "a", "Bb", "bB", "C", " A ", "Años"};
+  const std::vector<std::string> piezas = {"[A]", "[bb]", "[ C ]", "x=1", "A=2", "bb = 3", "; c=4", "", "  ",
+                                           "sin igual", "[A]", "Años=5"};
+  const std::vector<std::string> finales = {"\r\n", "\n", "\r", ""};
+  const auto uno_de = [&](const auto& v) { return v[azar() % v.size()]; };
+  for (int caso = 0; caso < 300; ++caso) {
+    std::string inicial;
+    const int lineas = static_cast<int>(azar() % 8);
+    for (int i = 0; i < lineas; ++i) inicial += uno_de(piezas) + (i + 1 < lineas ? "\r\n" : uno_de(finales));
+    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
+    ASSERT_TRUE(writeFileBytes(uno, inicial));
+    ASSERT_TRUE(writeFileBytes(lote, inicial));
+    ProfileEditor editor(lote);
+    const int escrituras = 1 + static_cast<int>(azar() % 6);
+    for (int i = 0; i < escrituras; ++i) {
+      const std::string s = uno_de(nombres), k = uno_de(nombres), v = std::to_string(azar() % 100);
+      ASSERT_TRUE(writeProfileString(s, k, v, uno));
+      editor.write(s, k, v);
+    }
+    ASSERT_TRUE(editor.commit());
+    ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << "caso " << caso << ": " << inicial;
+  }
 }
 
 TEST(Profile, LongValuesSurviveWhenTheBufferAllows) {
