@@ -410,6 +410,8 @@ bool isRoot(RegKey key) { return key >= kClassesRoot && key <= kDynData; }
 RegistryStore::RegistryStore(std::string file, RegSystem system, Writer writer)
     : file_(std::move(file)), system_(std::move(system)), writer_(std::move(writer)) {
   if (!writer_) writer_ = [](const std::string& p, std::string_view b) { return writeFileAtomic(p, b); };
+  hives_ = emptyHives();  // the empty text's registry
+  present();
   load();
 }
 
@@ -444,6 +446,9 @@ void RegistryStore::load() {
     before = after;
   }
   stamp_ = before;
+  // The text the store already holds needs no parsing again.
+  if (bytes && !damaged_ && *bytes == text_) return;
+  text_ = bytes.value_or(std::string());
   hives_ = emptyHives();
   damaged_ = !bytes || !parseFile(*bytes, hives_);
   if (damaged_)
@@ -551,6 +556,7 @@ bool RegistryStore::persist() {
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (!writer_(file_, out)) return false;
   stamp_ = stampOf(file_);  // this store's own write needs no reading back
+  text_ = std::move(out);
   return true;
 }
 

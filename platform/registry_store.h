@@ -232,6 +232,7 @@ class RegistryStore {
   bool damaged_ = false;
   bool loaded_ = false;
   Stamp stamp_;
+  std::string text_;  // the file's text that the hives hold
   int lockDepth_ = 0;
   int lockFd_ = -1;
   std::array<Node, 7> hives_;
