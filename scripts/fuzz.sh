@@ -26,6 +26,11 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   done
 fi
 
+# The harnesses' scratch folders, removed at the end even when a harness crashed.
+scratch=$(mktemp -d /dev/shm/brisalde-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export BRISALDE_FUZZ_TMP=$scratch
+
 failed=0
 for h in "${harnesses[@]}"; do
   work=build-fuzz/corpus/$h

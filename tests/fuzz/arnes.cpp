@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,8 +18,9 @@ namespace {
 class Carpeta {
  public:
   Carpeta() {
+    const char* dada = std::getenv("BRISALDE_FUZZ_TMP");
     const bool shm = ::access("/dev/shm", W_OK) == 0;
-    std::string plantilla = std::string(shm ? "/dev/shm" : "/tmp") + "/brisalde_fuzz_XXXXXX";
+    std::string plantilla = std::string(dada && *dada ? dada : shm ? "/dev/shm" : "/tmp") + "/brisalde_fuzz_XXXXXX";
     if (::mkdtemp(plantilla.data()) == nullptr) exige(false, "a temporary folder can be made");
     ruta_ = plantilla;
   }

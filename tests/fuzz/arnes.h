@@ -1,8 +1,9 @@
 #pragma once
 // What the fuzz harnesses share. The readers under test take paths, so each input goes
-// into files of a folder of the process's own (in /dev/shm when there is one, so that
-// the atomic writes' syncs cost nothing); message boxes stay silent; a broken promise of
-// a reader stops the run as a crash does, with the promise named.
+// into files of a folder of the process's own (inside $BRISALDE_FUZZ_TMP when set, else in
+// /dev/shm when there is one, so that the atomic writes' syncs cost nothing); message
+// boxes stay silent; a broken promise of a reader stops the run as a crash does, with the
+// promise named.
 
 #include <cstddef>
 #include <cstdint>
