@@ -1,6 +1,11 @@
 #include "registry_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +29,8 @@ constexpr int kMachineHive = 2;
 const std::vector<std::string> kClassesPath = {"Software", "Classes"};
 
 constexpr std::string_view kFileHeader = "Brisalde registry 1";
+// The last line of a whole registry file: a file cut short lacks it.
+constexpr std::string_view kFileEnd = "[fin]";
 constexpr std::string_view kSavedHeader = "Brisalde registry key 1";
 
 // Rights that change something: a read-only key refuses them.
@@ -119,7 +126,8 @@ RegStatus giveData(const std::string& bytes, std::string* data, uint32_t* size) 
 }
 
 // ---- The text format ----------------------------------------------------------------
-// A header line, then "[HKEY_...\path]" lines each followed by the key's values:
+// A header line, then "[HKEY_...\path]" lines each followed by the key's values, then the
+// end line "[fin]" (an empty file is an empty registry):
 //   "name"=sz:"text"   "name"=expand_sz:"text"   "name"=dword:000000FF
 //   "name"=hex(3):01,0A,FF   (any type, exact bytes)
 // Bytes below 32, 127, "%" and (in quotes) '"' are written as %XX.
@@ -269,13 +277,21 @@ bool parseData(std::string_view form, uint32_t& type, std::string& data) {
   return false;
 }
 
-// Fills the hives from the file's text; false when it is not a registry file.
+// True when `rest` is the end line and nothing follows it.
+bool isFileEnd(std::string_view rest) {
+  if (rest.substr(0, kFileEnd.size()) != kFileEnd) return false;
+  rest.remove_prefix(kFileEnd.size());
+  return rest.empty() || rest == "\n" || rest == "\r\n";
+}
+
+// Fills the hives from the file's text; false when it is not a whole registry file.
 bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
   if (text.empty()) return true;
   Node* current = nullptr;
   bool first = true;
   size_t start = 0;
   while (start < text.size()) {
+    if (isFileEnd(text.substr(start))) return !first;
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
@@ -320,12 +336,66 @@ bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
     if (!parseData(line.substr(close + 2), type, data)) return false;
     putValue(*current, *name, type, data);
   }
-  return !first;
+  return false;  // no end line
+}
+
+// Opens and locks (exclusively) the lock file beside the file that a write of the registry
+// file `file` lands on; -1 when it cannot be had.
+int lockRegistry(const std::string& file) {
+  const std::string lock = writeTarget(file) + ".lock";
+  auto open = [&] { return ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666); };
+  int fd = open();
+  if (fd < 0 && errno == ENOENT) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(lock).parent_path(), ec);
+    fd = open();
+  }
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+std::array<Node, 7> emptyHives() {
+  std::array<Node, 7> hives;
+  for (size_t i = 0; i < hives.size(); ++i) {
+    hives[i].name = kRootNames[i];
+    hives[i].fixed = true;
+  }
+  return hives;
 }
 
 RegistryStore* g_current = nullptr;
 
 }  // namespace
+
+// The lock of a change: the outermost change of a call takes it and reads the file again
+// under it, whatever its stamp says (a new file may reuse a freed inode within one tick of
+// the clock). A lock that cannot be had lets the call go on, so that opening an existing
+// key still works in a folder that cannot be written; a write then fails (kCantWrite).
+class RegistryStore::Change {
+ public:
+  explicit Change(RegistryStore& store) : store_(store) {
+    if (store_.lockDepth_++ > 0) return;
+    store_.lockFd_ = lockRegistry(store_.file_);
+    store_.load();
+  }
+  ~Change() {
+    if (--store_.lockDepth_ == 0 && store_.lockFd_ >= 0) {
+      ::close(store_.lockFd_);  // releases the lock
+      store_.lockFd_ = -1;
+    }
+  }
+  Change(const Change&) = delete;
+  Change& operator=(const Change&) = delete;
+
+ private:
+  RegistryStore& store_;
+};
 
 namespace reg {
 
@@ -340,25 +410,51 @@ bool isRoot(RegKey key) { return key >= kClassesRoot && key <= kDynData; }
 RegistryStore::RegistryStore(std::string file, RegSystem system, Writer writer)
     : file_(std::move(file)), system_(std::move(system)), writer_(std::move(writer)) {
   if (!writer_) writer_ = [](const std::string& p, std::string_view b) { return writeFileAtomic(p, b); };
-  for (size_t i = 0; i < hives_.size(); ++i) {
-    hives_[i].name = kRootNames[i];
-    hives_[i].fixed = true;
-  }
+  hives_ = emptyHives();  // the empty text's registry
+  present();
   load();
-  if (!damaged_) present();
+}
+
+RegistryStore::Stamp RegistryStore::stampOf(const std::string& path) {
+  struct stat st {};
+  Stamp s;
+  if (::stat(path.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.device = static_cast<unsigned long long>(st.st_dev);
+  s.inode = static_cast<unsigned long long>(st.st_ino);
+  s.size = static_cast<unsigned long long>(st.st_size);
+  s.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  s.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return s;
+}
+
+void RegistryStore::refresh() {
+  if (loaded_ && stampOf(file_) == stamp_) return;
+  load();
 }
 
 void RegistryStore::load() {
-  struct stat st {};
-  if (::stat(file_.c_str(), &st) != 0) return;  // no file yet: an empty registry
-  auto bytes = readFileBytes(file_);
-  if (!bytes || !parseFile(*bytes, hives_)) {
-    damaged_ = true;
-    for (Node& h : hives_) {
-      h.values.clear();
-      h.subkeys.clear();
-    }
+  // The bytes count only when the file is the same before and after the read: another
+  // process may rename a new file into place meanwhile.
+  std::optional<std::string> bytes;
+  Stamp before = stampOf(file_);
+  loaded_ = false;
+  for (int tries = 0; tries < 8 && !loaded_; ++tries) {
+    bytes = before.exists ? readFileBytes(file_) : std::string();  // no file: an empty registry
+    const Stamp after = stampOf(file_);
+    loaded_ = after == before;
+    before = after;
   }
+  stamp_ = before;
+  // The text the store already holds needs no parsing again.
+  if (bytes && !damaged_ && *bytes == text_) return;
+  text_ = bytes.value_or(std::string());
+  hives_ = emptyHives();
+  damaged_ = !bytes || !parseFile(*bytes, hives_);
+  if (damaged_)
+    hives_ = emptyHives();
+  else
+    present();
 }
 
 void RegistryStore::present() {
@@ -424,6 +520,7 @@ const Node* RegistryStore::nodeAt(int hive, const std::vector<std::string>& path
 }
 
 RegStatus RegistryStore::placeOf(RegKey key, uint32_t need, Place& place, Node*& node) {
+  refresh();
   if (damaged_) return reg::kBadDatabase;
   if (!resolveHandle(key, place)) return reg::kInvalidHandle;
   if ((place.access & need) != need) return reg::kAccessDenied;
@@ -452,14 +549,20 @@ bool RegistryStore::persist() {
   std::string out(kFileHeader);
   out += '\n';
   for (size_t i = 0; i < hives_.size(); ++i) writeKey(hives_[i], kRootNames[i], true, false, out);
+  out += kFileEnd;
+  out += '\n';
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  return writer_(file_, out);
+  if (!writer_(file_, out)) return false;
+  stamp_ = stampOf(file_);  // this store's own write needs no reading back
+  text_ = std::move(out);
+  return true;
 }
 
 RegStatus RegistryStore::commit(std::array<Node, 7> before) {
-  if (persist()) return reg::kSuccess;
+  // Only under the lock, on what the file held when it was taken.
+  if (lockFd_ >= 0 && persist()) return reg::kSuccess;
   hives_ = std::move(before);
   return reg::kCantWrite;
 }
@@ -481,6 +584,7 @@ RegStatus RegistryStore::openKeyEx(RegKey key, std::string_view subKey, uint32_t
 }
 
 RegStatus RegistryStore::createKey(RegKey key, std::string_view subKey, RegKey& result) {
+  Change change(*this);
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, 0, place, node)) return st;
@@ -590,6 +694,7 @@ RegStatus RegistryStore::enumValue(RegKey key, uint32_t index, std::string& name
 
 RegStatus RegistryStore::setValueEx(RegKey key, std::string_view name, uint32_t reserved,
                                     uint32_t type, std::string_view data) {
+  Change change(*this);
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, reg::kSetValue, place, node)) return st;
@@ -604,6 +709,7 @@ RegStatus RegistryStore::setValueEx(RegKey key, std::string_view name, uint32_t 
 
 RegStatus RegistryStore::setValue(RegKey key, std::string_view subKey, uint32_t type,
                                   std::string_view text) {
+  Change change(*this);
   if (type != reg::kString) return damaged_ ? reg::kBadDatabase : reg::kInvalidParameter;
   Place place;
   Node* node = nullptr;
@@ -624,6 +730,7 @@ RegStatus RegistryStore::setValue(RegKey key, std::string_view subKey, uint32_t 
 }
 
 RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
+  Change change(*this);
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, 0, place, node)) return st;
@@ -644,6 +751,7 @@ RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
 }
 
 RegStatus RegistryStore::deleteValue(RegKey key, std::string_view name) {
+  Change change(*this);
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, reg::kSetValue, place, node)) return st;

@@ -3,8 +3,15 @@
 // status codes of the registry functions. Its contents live in one text file (by default
 // in the user's configuration folder), rewritten atomically after every change: a crash or
 // a full disk leaves the old file or the new one, and a change that cannot be written is
-// undone and reported. A file that cannot be read back is never overwritten; every call
-// then answers kBadDatabase.
+// undone and reported. The file ends with a marker line; a file without it (cut short) or
+// that cannot be read back otherwise is never overwritten, and every call then answers
+// kBadDatabase.
+//
+// Several processes may use the file at once. A change holds an exclusive lock on a lock
+// file beside it ("registry.txt.lock") and reads the file again under that lock before it
+// changes anything, so no process writes over another's change. Every call first looks
+// whether the file changed since it was last read (device, inode, size and times) and reads
+// it again when it did; a reader needs no lock, since every write is a rename of a whole file.
 //
 // Names and data are bytes as the caller gives them (UTF-8 text, the system's code page
 // here); lengths count bytes. Key and value names match without regard to the letter case
@@ -116,7 +123,8 @@ class RegistryStore {
   RegistryStore& operator=(const RegistryStore&) = delete;
 
   const std::string& file() const { return file_; }
-  // True when the file could not be read back: nothing is read or written then.
+  // True when the file could not be read back at the last call: nothing is read or written
+  // while it stays so.
   bool damaged() const { return damaged_; }
 
   // The registry functions. A buffer is a string (or size) the caller gives with its room
@@ -201,13 +209,32 @@ class RegistryStore {
   void claim(int hive, const std::vector<std::string>& path);
   RegStatus commit(std::array<Node, 7> before);
   bool persist();
+  // Reads the file again when it changed since it was last read.
+  void refresh();
   void load();
   void present();
+
+  // The lock of one change (see the top of this file); changes nest within a call.
+  class Change;
+
+  // What tells one state of the file from another.
+  struct Stamp {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp stampOf(const std::string& path);
 
   std::string file_;
   RegSystem system_;
   Writer writer_;
   bool damaged_ = false;
+  bool loaded_ = false;
+  Stamp stamp_;
+  std::string text_;  // the file's text that the hives hold
+  int lockDepth_ = 0;
+  int lockFd_ = -1;
   std::array<Node, 7> hives_;
   std::map<RegKey, Place> handles_;
   RegKey nextHandle_ = 0x1000;

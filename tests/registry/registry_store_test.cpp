@@ -1,8 +1,11 @@
 // The registry layer: keys and typed values kept in one text file, handles with their
-// rights, status codes, damaged files and failed writes, and what the system presents.
+// rights, status codes, damaged and cut files, failed writes, several stores and processes
+// on one file, and what the system presents.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +18,7 @@
 
 using platform::RegistryStore;
 using platform::RegKey;
+using platform::RegKeyInfo;
 using platform::RegStatus;
 namespace reg = platform::reg;
 
@@ -80,7 +84,8 @@ TEST(RegistryStore, EveryTypeIsWrittenToTheFileAndReadBack) {
             "\"Datos\"=hex(3):01,0A,FF\n"
             "\"Lista\"=hex(7):61,00,62,00,00\n"
             "\"\"=sz:\"por defecto\"\n"
-            "[HKEY_CURRENT_USER\\Software\\Brisalde\\Vacia]\n");
+            "[HKEY_CURRENT_USER\\Software\\Brisalde\\Vacia]\n"
+            "[fin]\n");
 
   r.reload();
   struct Case {
@@ -266,14 +271,17 @@ TEST(RegistryStore, AFailedWriteLeavesTheOldFileAndUndoesTheChange) {
 
 TEST(RegistryStore, ADamagedFileIsNeverOverwritten) {
   const std::vector<std::string> damaged = {
-      "no es un registro\n",
-      "Brisalde registry 1\n\"v\"=sz:\"sin clave\"\n",
-      "Brisalde registry 1\n[HKEY_INVENTADA\\K]\n",
-      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=dword:12\n",
-      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex(3):0G\n",
-      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"%4\"\n",
-      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K\\\\L]\n",
-      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K%5CL]\n",
+      "no es un registro\n[fin]\n",
+      "Brisalde registry 1\n\"v\"=sz:\"sin clave\"\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_INVENTADA\\K]\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=dword:12\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex(3):0G\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"%4\"\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K\\\\L]\n[fin]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K%5CL]\n[fin]\n",
+      // The end line is the last one.
+      "Brisalde registry 1\n[fin]\n[HKEY_CURRENT_USER\\K]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n[fin]\n[fin]\n",
   };
   for (const std::string& text : damaged) {
     Registro r;
@@ -294,6 +302,119 @@ TEST(RegistryStore, ADamagedFileIsNeverOverwritten) {
   EXPECT_TRUE(r.store->damaged());
 }
 
+TEST(RegistryStore, AFileCutAtALineEndIsDamagedAndKeptAsItIs) {
+  Registro r;
+  r.set(reg::kCurrentUser, "Software\\A", "v", reg::kString, "uno" + kNul);
+  r.set(reg::kCurrentUser, "Software\\B", "w", reg::kDword, std::string("\x02\0\0\0", 4));
+  const std::string whole = r.fileText();
+  ASSERT_EQ(whole.substr(whole.size() - 6), "[fin]\n");
+  // Every cut at a line end short of the end line, the header alone included.
+  for (size_t end = whole.find('\n'); end + 1 < whole.size(); end = whole.find('\n', end + 1)) {
+    const std::string cut = whole.substr(0, end + 1);
+    ASSERT_TRUE(platform::writeFileBytes(r.file, cut));
+    r.reload();
+    EXPECT_TRUE(r.store->damaged()) << cut;
+    RegKey key = 0;
+    EXPECT_EQ(r.store->createKey(reg::kCurrentUser, "Software\\C", key), reg::kBadDatabase) << cut;
+    EXPECT_EQ(r.store->setValue(reg::kCurrentUser, "Software\\A", reg::kString, "dos"), reg::kBadDatabase) << cut;
+    EXPECT_EQ(r.get(reg::kCurrentUser, "Software\\A", "v"), "status 1009") << cut;
+    EXPECT_EQ(r.fileText(), cut);
+  }
+  // Whole, with LF or CR LF line ends, it reads again.
+  std::string crlf;
+  for (char c : whole) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text : {whole, crlf}) {
+    ASSERT_TRUE(platform::writeFileBytes(r.file, text));
+    r.reload();
+    EXPECT_FALSE(r.store->damaged());
+    EXPECT_EQ(r.get(reg::kCurrentUser, "Software\\A", "v"), "uno" + kNul);
+  }
+}
+
+TEST(RegistryStore, EveryCallSeesTheFileAsItIsNow) {
+  Registro r;
+  r.set(reg::kCurrentUser, "K", "v", reg::kString, "uno" + kNul);
+  RegistryStore other(r.file);
+  RegKey key = 0;
+  ASSERT_EQ(other.openKeyEx(reg::kCurrentUser, "K", reg::kAllAccess, key), reg::kSuccess);
+
+  // Each store's change lands on top of the other's.
+  r.set(reg::kCurrentUser, "K", "w", reg::kString, "dos" + kNul);
+  std::string data;
+  uint32_t size = 100;
+  EXPECT_EQ(other.queryValueEx(key, "w", 0, nullptr, &data, &size), reg::kSuccess);
+  EXPECT_EQ(data, "dos" + kNul);
+  EXPECT_EQ(other.setValueEx(key, "x", 0, reg::kString, "tres" + kNul), reg::kSuccess);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "K", "v"), "uno" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "K", "x"), "tres" + kNul);
+
+  // A key that one store deletes is gone for the other's handle.
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, "K"), reg::kSuccess);
+  EXPECT_EQ(other.setValueEx(key, "y", 0, reg::kString, "cuatro" + kNul), reg::kKeyDeleted);
+
+  // A file cut short meanwhile is refused and left alone; once whole again it serves.
+  r.set(reg::kCurrentUser, "L", "v", reg::kString, "cinco" + kNul);
+  const std::string whole = r.fileText();
+  const std::string cut = whole.substr(0, whole.size() - 6);
+  ASSERT_TRUE(platform::writeFileBytes(r.file, cut));
+  RegKey made = 0;
+  EXPECT_EQ(other.createKey(reg::kCurrentUser, "M", made), reg::kBadDatabase);
+  EXPECT_TRUE(other.damaged());
+  EXPECT_EQ(r.fileText(), cut);
+  ASSERT_TRUE(platform::writeFileBytes(r.file, whole));
+  EXPECT_EQ(other.createKey(reg::kCurrentUser, "M", made), reg::kSuccess);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "L", "v"), "cinco" + kNul);
+}
+
+TEST(RegistryStore, TwoProcessesChangingTheFileAtOnceLoseNothing) {
+  Registro r;
+  // Both children start from this store as it is now, with this handle.
+  const RegKey key = r.create(reg::kCurrentUser, "Software\\Carrera");
+  constexpr int kCambios = 200;
+  auto nombre = [](int hijo, int i) { return "h" + std::to_string(hijo) + "_" + std::to_string(i); };
+
+  int salida[2];
+  ASSERT_EQ(::pipe(salida), 0);
+  std::vector<pid_t> hijos;
+  for (int hijo = 0; hijo < 2; ++hijo) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(salida[1]);
+      char c;
+      (void)!::read(salida[0], &c, 1);  // both start together
+      int fallos = 0;
+      for (int i = 0; i < kCambios; ++i) {
+        const std::string n = nombre(hijo, i);
+        if (r.store->setValueEx(key, n, 0, reg::kString, n + kNul) != reg::kSuccess) ++fallos;
+      }
+      ::_exit(fallos == 0 ? 0 : 1);
+    }
+    hijos.push_back(pid);
+  }
+  ::close(salida[0]);
+  ::close(salida[1]);  // releases both
+  for (const pid_t pid : hijos) {
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a change failed";
+  }
+
+  // The parent's store, loaded before either child wrote, and a fresh one see every change.
+  for (int pasada = 0; pasada < 2; ++pasada) {
+    RegKeyInfo info;
+    RegKey k = 0;
+    ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "Software\\Carrera", reg::kRead, k), reg::kSuccess);
+    ASSERT_EQ(r.store->queryInfoKey(k, info), reg::kSuccess);
+    EXPECT_EQ(info.values, 2u * kCambios);
+    for (int hijo = 0; hijo < 2; ++hijo)
+      for (int i = 0; i < kCambios; ++i)
+        ASSERT_EQ(r.get(reg::kCurrentUser, "Software\\Carrera", nombre(hijo, i)), nombre(hijo, i) + kNul);
+    r.store->closeKey(k);
+    r.reload();
+  }
+}
+
 TEST(RegistryStore, AMissingOrEmptyFileIsAnEmptyRegistry) {
   Registro r;
   EXPECT_FALSE(r.store->damaged());
@@ -303,7 +424,7 @@ TEST(RegistryStore, AMissingOrEmptyFileIsAnEmptyRegistry) {
   EXPECT_FALSE(empty.damaged());
   RegKey key = 0;
   EXPECT_EQ(empty.createKey(reg::kCurrentUser, "K", key), reg::kSuccess);
-  EXPECT_EQ(*platform::readFileBytes(r.dir.file("vacio.txt")), "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n");
+  EXPECT_EQ(*platform::readFileBytes(r.dir.file("vacio.txt")), "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n[fin]\n");
 }
 
 TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
@@ -326,7 +447,7 @@ TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
 
   // Only the user's own keys reach the file, also when they sit beside presented ones.
   r.set(reg::kLocalMachine, "SOFTWARE\\Microsoft\\Otra", "v", reg::kString, "1" + kNul);
-  EXPECT_EQ(r.fileText(), "Brisalde registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n");
+  EXPECT_EQ(r.fileText(), "Brisalde registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n[fin]\n");
 }
 
 TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
