@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (lectura.fallo == doblemasa::FalloSerie::ninguno)
         arnes::exige(lectura.valores.size() == static_cast<size_t>(n), "one value a year");
       else
-        arnes::exige(!doblemasa::mensaje_serie(lectura.fallo, ruta, año, n).empty(), "a fault has its message");
+        arnes::exige(!doblemasa::mensaje_serie(lectura, ruta, año, n).empty(), "a fault has its message");
     }
   return 0;
 }

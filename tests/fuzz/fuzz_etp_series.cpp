@@ -15,14 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::ScopedDecimalSeparator sep(separador);
     std::string primer, años;
     for (const bool anual : {false, true}) {
-      arnes::exige(etp::cargar_temperaturas(ruta, anual, estado->tabla_temperaturas, primer, años) ==
-                       etp::Carga::Correcta,
-                   "a written file can be read");
+      const etp::ResultadoCarga r = etp::cargar_temperaturas(ruta, anual, estado->tabla_temperaturas, primer, años);
+      arnes::exige(r.carga != etp::Carga::NoLegible, "a written file can be read");
+      // A file whose years are not consecutive leaves the table as it was.
+      if (r.carga == etp::Carga::FaltaAño) continue;
       const auto n = platform::strictLocaleNumber(años, '.');
       arnes::exige(n && *n * (anual ? 1 : 12) <= etp::kFilasTabla, "the years fit the table");
       etp::recalcular_tablas(*estado, primer, años, anual);
     }
-    arnes::exige(etp::cargar_pluviometria(ruta, estado->tabla_pluviometria) == etp::Carga::Correcta,
+    arnes::exige(etp::cargar_pluviometria(ruta, estado->tabla_pluviometria).carga != etp::Carga::NoLegible,
                  "a written file can be read");
     etp::rehacer_pluviometria(*estado, primer, años);
   }
