@@ -148,10 +148,10 @@ const Años& años() {
 }
 
 void BM_NucleoThornthwaite(benchmark::State& estado) {
-  TablaMeses factor{};
+  TablaMeses factor{}, indices{}, etp{};
   factor.fill(1);
   for (auto _ : estado)
-    for (const auto& t : años().t) benchmark::DoNotOptimize(thornthwaite_año(t, factor));
+    for (const auto& t : años().t) benchmark::DoNotOptimize(thornthwaite_año(t, factor, indices, etp));
   estado.SetItemsProcessed(estado.iterations() * kAñosNucleo);
 }
 BENCHMARK(BM_NucleoThornthwaite);
