@@ -7,11 +7,6 @@
 namespace doblemasa {
 namespace {
 
-// `texto` right-aligned in `ancho` characters; a longer text is written whole.
-std::string alinear(const std::string& texto, size_t ancho) {
-  return texto.size() >= ancho ? texto : std::string(ancho - texto.size(), ' ') + texto;
-}
-
 std::string entero(int n) { return std::to_string(n); }
 
 void escribir_cabecera(platform::PrintWriter& w, const std::string& titulo) {
@@ -35,7 +30,7 @@ void escribir_tabla(platform::PrintWriter& w, const ProcesoDobleMasa& p, const V
       if (v == 0)
         w.spaces(9);
       else
-        w.text(" ").text(alinear(platform::localeForm(v, w.separator()), 7)).text(" ");
+        w.text(" ").locale(v, 7).text(" ");
     }
     w.endLine();
   }
@@ -55,8 +50,7 @@ void escribir_comparacion(platform::PrintWriter& w, const ProcesoDobleMasa& p,
     suma_a += valores[a][y];
     suma_b += valores[b][y];
     w.text("    ").text(entero(p.primer_año + y)).text("   ");
-    w.text(alinear(platform::localeForm(suma_a, w.separator()), 10));
-    w.text(alinear(platform::localeForm(suma_b, w.separator()), 10)).endLine();
+    w.locale(suma_a, 10).locale(suma_b, 10).endLine();
   }
   w.endLine().endLine();
 }
@@ -88,7 +82,7 @@ std::string texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& 
     escribir_comparacion(w, proceso, valores, a, b);
     std::tie(a, b) = siguiente_pareja(a, b, c);
   }
-  return w.bytes();
+  return std::move(w).bytes();
 }
 
 }  // namespace doblemasa

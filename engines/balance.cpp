@@ -44,14 +44,6 @@ double suma_meses(const std::array<double, 14>& fila) {
   return s;
 }
 
-// A report field: the masked value preceded by blanks to eight characters; nullopt when it
-// does not fit.
-std::optional<std::string> campo(double v, const char* mascara, char sep) {
-  const std::string s = platform::maskForm(v, mascara, sep);
-  if (s.size() > kAnchoCampo) return std::nullopt;
-  return std::string(kAnchoCampo - s.size(), ' ') + s;
-}
-
 struct Informe {
   motor::FicheroSalida fichero;
   std::string estacion;
@@ -252,12 +244,14 @@ void balance(const std::string& estacion, bool& terminado) {
       bloque.text("AÑO ").text(etiqueta[y]).spaces(6);
       bloque.text("   OCT.     NOV.    DIC.    ENE.    FEB.    MAR.    ABR.    ");
       bloque.text("MAY.    JUN.    JUL.    AGO.    SEP.     TOT").endLine();
+      // Each field is the masked value after blanks to eight columns; one that does not fit
+      // spoils the block.
       auto fila = [&](const char* titulo, auto valor, int columnas, auto mascara) {
         bloque.text(titulo);
         for (int m = 1; m <= columnas; ++m) {
-          const auto c = campo(valor(m), mascara(m), sep);
-          if (!c) return false;
-          bloque.text(*c);
+          const int antes = bloque.column();
+          bloque.mask(valor(m), mascara(m), kAnchoCampo);
+          if (bloque.column() - antes > kAnchoCampo) return false;
         }
         bloque.endLine();
         return true;
@@ -276,7 +270,7 @@ void balance(const std::string& estacion, bool& terminado) {
       bloque.tab(21).text(std::string(46, '*')).endLine();
       bloque.endLine();
 
-      informe.fichero.w().text(bloque.utf8());
+      informe.fichero.w().text(bloque);
       informe.lineas += 13;
     }
   }

@@ -1,5 +1,6 @@
 #include "engines/thornthwaite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,23 +47,25 @@ void bloque_año(platform::PrintWriter& w, int y, const AñoThornthwaite& r) {
 
 }  // namespace
 
-AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const double> factor) {
+AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const double> factor,
+                                 std::span<double> indices, std::span<double> etp) {
   AñoThornthwaite r;
-  double I = 0;
-  for (int m = 1; m <= 12; ++m) {
-    // A negative mean has no real power 1.514.
-    if (!(t[m] >= 0)) {
-      r.estado = AñoThornthwaite::Estado::Error;
-      return r;
-    }
-    I += std::pow(t[m] / 5, 1.514);
+  // A negative mean has no real power 1.514.
+  bool negativa = false;
+  for (int m = 1; m <= 12; ++m) negativa = negativa || !(t[m] >= 0);
+  if (negativa) {
+    r.estado = AñoThornthwaite::Estado::Error;
+    return r;
   }
+  double I = 0;
+  for (int m = 1; m <= 12; ++m) I += indices[m] = std::pow(t[m] / 5, 1.514);
   r.indice = I;
   if (I > 160 || I < 0) {
     r.estado = AñoThornthwaite::Estado::FueraDeRango;
     return r;
   }
-  const double a = 6.75E-07 * std::pow(I, 3) - 7.71E-05 * std::pow(I, 2) + 0.01792 * I + 0.49239;
+  // The cube and the square by multiplication: std::pow would cost as much as a month.
+  const double a = 6.75E-07 * (I * I * I) - 7.71E-05 * (I * I) + 0.01792 * I + 0.49239;
   r.exponente = a;
   if (a > 4.25 || a < 0) {
     r.estado = AñoThornthwaite::Estado::FueraDeRango;
@@ -73,16 +76,18 @@ AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const do
     return r;
   }
   double anual = 0;
+  bool finita = true;
   for (int m = 1; m <= 12; ++m) {
     double e = 16 * std::pow(10 * t[m] / I, a);
     e = e * factor[m];
-    if (!std::isfinite(e)) {
-      r.estado = AñoThornthwaite::Estado::Error;
-      return r;
-    }
+    finita = finita && std::isfinite(e);
     anual = anual + e;
-    r.etp[m] = redondeo_decima(e);
+    etp[m] = redondeo_decima(e);
     anual = redondeo_decima(anual);
+  }
+  if (!finita) {
+    r.estado = AñoThornthwaite::Estado::Error;
+    return r;
   }
   r.anual = anual;
   return r;
@@ -187,13 +192,12 @@ bool calculo_thornthwaite() {
   if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return fallo(kErrorCalculo);
 
   for (int y = 1; y <= años; ++y) {
-    const AñoThornthwaite r = thornthwaite_año(temperaturas[y], factor_th);
+    // A rejected year leaves its row of etp_thornthwaite as it was.
+    TablaMeses etp{};
+    const AñoThornthwaite r = thornthwaite_año(temperaturas[y], factor_th, indice_calor, etp);
     if (r.estado == AñoThornthwaite::Estado::FueraDeRango) return fallo(kNoEsPosible);
     if (r.estado == AñoThornthwaite::Estado::Error) return fallo(kErrorCalculo);
-    for (int m = 1; m <= 12; ++m) {
-      indice_calor[m] = std::pow(temperaturas[y][m] / 5, 1.514);
-      etp_thornthwaite[y][m] = r.etp[m];
-    }
+    std::copy(etp.begin() + 1, etp.end(), etp_thornthwaite[y].begin() + 1);
     etp_anual_th[y] = r.anual;
 
     if (lineas > 45) cabecera_thornthwaite(informe.w(), latitud, estacion, ++pagina);

@@ -8,7 +8,9 @@
 #include "engines/datos_etp.h"
 #include "platform/print_writer.h"
 
-// One year of the method. `t` and `factor` are indexed 1..12 (1 = October).
+// One year of the method. `t` and `factor` are indexed 1..12 (1 = October). The monthly
+// heat indexes go to `indices` and the monthly ETP, rounded to 0.1, to `etp` (both 1..12) as
+// they are computed, so a year that fails may leave them partly written.
 struct AñoThornthwaite {
   enum class Estado {
     Correcto,
@@ -18,10 +20,10 @@ struct AñoThornthwaite {
   Estado estado = Estado::Correcto;
   double indice = 0;     // annual heat index I
   double exponente = 0;  // exponent a
-  TablaMeses etp{};      // monthly ETP rounded to 0.1
   double anual = 0;      // annual ETP rounded to 0.1 after each month
 };
-AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const double> factor);
+AñoThornthwaite thornthwaite_año(std::span<const double> t, std::span<const double> factor,
+                                 std::span<double> indices, std::span<double> etp);
 
 // The engine: reads its input file from the program's folder, writes the report, the ETP
 // series file, "PROTOC.BAL" and "BALAN.OUT", fills etp_thornthwaite, and sets error_calculo

@@ -73,40 +73,6 @@ struct Informe {
 
 }  // namespace
 
-Etr etr_turc(double t, double p) {
-  Etr r;
-  const double l = 300 + 25 * t + 0.05 * std::pow(t, 3);
-  if (l == 0) {
-    r.valido = false;
-    return r;
-  }
-  r.etr = p / std::sqrt(0.9 + std::pow(p, 2) / std::pow(l, 2));
-  if (r.etr > p) {
-    r.etr = p;
-    r.aviso = true;
-  }
-  r.valido = std::isfinite(r.etr);
-  return r;
-}
-
-Etr etr_coutagne(double t, double p) {
-  Etr r;
-  const double divisor = 0.8 + 0.14 * t;
-  if (divisor == 0) {
-    r.valido = false;
-    return r;
-  }
-  const double lambda = 1 / divisor;
-  const double pm = p / 1000;
-  r.etr = 1000 * (pm - lambda * std::pow(pm, 2));
-  if (pm < 1 / (8 * lambda) || pm > 1 / (2 * lambda)) {
-    r.etr = p;
-    r.aviso = true;
-  }
-  r.valido = std::isfinite(r.etr);
-  return r;
-}
-
 bool calculo_turc_coutagne() {
   using namespace textos_motores;
   auto& mensajes = platform::messages();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -64,44 +65,60 @@ long nextCodePoint(std::string_view text, size_t& i) {
   return static_cast<long>(cp);
 }
 
+// Length of the run of ASCII bytes at the start of `text`, eight bytes at a time.
+size_t asciiRun(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+char encode(long cp) {
+  if (cp < 0) return '?';
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (size_t k = 0; k < kHigh.size(); ++k)
+    if (kHigh[k] == static_cast<char32_t>(cp)) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80)
-      out += c;
-    else if (b < 0xA0)
-      appendUtf8(out, kHigh[b - 0x80]);
-    else
-      appendUtf8(out, b);
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t run = asciiRun(bytes.substr(i));
+    out.append(bytes.data() + i, run);
+    i += run;
+    if (i == bytes.size()) break;
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    appendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
   }
   return out;
+}
+
+size_t appendCp1252(std::string& out, std::string_view text) {
+  const size_t before = out.size();
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t run = asciiRun(text.substr(i));
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    out += encode(nextCodePoint(text, i));
+  }
+  return out.size() - before;
 }
 
 std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const long cp = nextCodePoint(text, i);
-    if (cp < 0) {
-      out += '?';
-    } else if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
-    } else {
-      char mapped = '?';
-      for (size_t k = 0; k < kHigh.size(); ++k) {
-        if (kHigh[k] == static_cast<char32_t>(cp)) {
-          mapped = static_cast<char>(0x80 + k);
-          break;
-        }
-      }
-      out += mapped;
-    }
-  }
+  appendCp1252(out, text);
   return out;
 }
 
@@ -109,6 +126,10 @@ int utf8Length(std::string_view text) {
   int n = 0;
   size_t i = 0;
   while (i < text.size()) {
+    const size_t run = asciiRun(text.substr(i));
+    n += static_cast<int>(run);
+    i += run;
+    if (i == text.size()) break;
     nextCodePoint(text, i);
     ++n;
   }

@@ -14,6 +14,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Encodes UTF-8 text. A character the code page lacks, and any malformed UTF-8 sequence,
 // becomes '?'.
 std::string utf8ToCp1252(std::string_view text);
+// The same appended to `out`; returns the number of bytes appended, one per character.
+size_t appendCp1252(std::string& out, std::string_view text);
 
 // Number of characters (code points) in UTF-8 text; a malformed byte counts as one.
 int utf8Length(std::string_view text);

@@ -49,6 +49,15 @@ std::string pointFormSingle(float value);
 // the mask has one; rounded half away from zero on the value's 15-significant-digit form.
 std::string maskForm(double value, std::string_view mask, char separator = decimalSeparator());
 
+// The same forms appended to `out`, for the writers of long texts; the locale and mask
+// forms after the blanks that bring them to `width` characters (a longer one whole).
+void appendLocaleForm(std::string& out, double value, char separator, int width = 0);
+void appendNumberForm(std::string& out, double value, char separator);
+void appendNumberFormSingle(std::string& out, float value, char separator);
+void appendPointForm(std::string& out, double value);
+void appendMaskForm(std::string& out, double value, std::string_view mask, char separator,
+                    int width = 0);
+
 // Leading-number reading: blanks skipped, then the longest number with a decimal point at
 // the start of the text ("12abc" gives 12, "-.5" -0.5, "1e3" 1000). No digits, or a value
 // out of range, gives 0.

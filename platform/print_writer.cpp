@@ -4,16 +4,29 @@
 #include "textfile.h"
 
 namespace platform {
+namespace {
+
+// True when the text is ASCII without a line end: its bytes go in as they are.
+bool isPlain(std::string_view text) {
+  for (const char c : text)
+    if (c == '\n' || static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
 
 PrintWriter& PrintWriter::text(std::string_view utf8) {
+  if (isPlain(utf8)) {
+    plain(utf8);
+    return *this;
+  }
   size_t start = 0;
   while (start <= utf8.size()) {
     const size_t nl = utf8.find('\n', start);
     std::string_view piece = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     const bool hadCr = !piece.empty() && piece.back() == '\r' && nl != std::string_view::npos;
     if (hadCr) piece.remove_suffix(1);
-    text_ += piece;
-    column_ += utf8Length(piece);
+    column_ += static_cast<int>(appendCp1252(bytes_, piece));
     if (nl == std::string_view::npos) break;
     endLine();
     start = nl + 1;
@@ -21,10 +34,47 @@ PrintWriter& PrintWriter::text(std::string_view utf8) {
   return *this;
 }
 
-PrintWriter& PrintWriter::number(double value) { return text(numberForm(value, separator_)); }
+PrintWriter& PrintWriter::text(const PrintWriter& other) {
+  bytes_ += other.bytes_;
+  // The other's column counts from its last line end; without one, from here.
+  const bool newLine = other.bytes_.rfind('\n') != std::string::npos;
+  column_ = newLine ? other.column_ : column_ + other.column_ - 1;
+  return *this;
+}
+
+PrintWriter& PrintWriter::number(double value) {
+  const size_t before = bytes_.size();
+  appendNumberForm(bytes_, value, separator_);
+  column_ += static_cast<int>(bytes_.size() - before);
+  return *this;
+}
 
 PrintWriter& PrintWriter::numberSingle(float value) {
-  return text(numberFormSingle(value, separator_));
+  const size_t before = bytes_.size();
+  appendNumberFormSingle(bytes_, value, separator_);
+  column_ += static_cast<int>(bytes_.size() - before);
+  return *this;
+}
+
+PrintWriter& PrintWriter::locale(double value, int width) {
+  const size_t start = bytes_.size();
+  appendLocaleForm(bytes_, value, separator_, width);
+  column_ += static_cast<int>(bytes_.size() - start);
+  return *this;
+}
+
+PrintWriter& PrintWriter::mask(double value, std::string_view mask, int width) {
+  const size_t start = bytes_.size();
+  appendMaskForm(bytes_, value, mask, separator_, width);
+  column_ += static_cast<int>(bytes_.size() - start);
+  return *this;
+}
+
+PrintWriter& PrintWriter::point(double value) {
+  const size_t before = bytes_.size();
+  appendPointForm(bytes_, value);
+  column_ += static_cast<int>(bytes_.size() - before);
+  return *this;
 }
 
 PrintWriter& PrintWriter::zone() {
@@ -40,24 +90,24 @@ PrintWriter& PrintWriter::tab(int column) {
 
 PrintWriter& PrintWriter::spaces(int count) {
   if (count > 0) {
-    text_.append(static_cast<size_t>(count), ' ');
+    bytes_.append(static_cast<size_t>(count), ' ');
     column_ += count;
   }
   return *this;
 }
 
 PrintWriter& PrintWriter::endLine() {
-  text_ += "\r\n";
+  bytes_ += "\r\n";
   column_ = 1;
   return *this;
 }
 
 PrintWriter& PrintWriter::formFeed() {
-  text_ += '\f';
+  bytes_ += '\f';
   return endLine();
 }
 
-std::string PrintWriter::bytes() const { return utf8ToCp1252(text_); }
+std::string PrintWriter::utf8() const { return cp1252ToUtf8(bytes_); }
 
 bool PrintWriter::save(const std::string& path) const { return writeFileBytes(path, bytes()); }
 

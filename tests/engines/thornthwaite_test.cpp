@@ -68,23 +68,23 @@ TEST_F(Thornthwaite, FilasPosterioresConservanLaEjecucionAnterior) {
 }
 
 TEST_F(Thornthwaite, NucleoDelAño) {
-  TablaMeses t{}, f{};
+  TablaMeses t{}, f{}, indices{}, etp{};
   f.fill(1);
   // Heat index at its limit of 160 is computed; above it, or an exponent over 4.25, not.
   t.fill(5 * std::pow(160.0 / 12, 1 / 1.514));
-  EXPECT_NE(thornthwaite_año(t, f).estado, AñoThornthwaite::Estado::Error);
+  EXPECT_NE(thornthwaite_año(t, f, indices, etp).estado, AñoThornthwaite::Estado::Error);
   t.fill(25);
   t[3] = 0;  // a month at 0 °C has no evapotranspiration
-  const auto r = thornthwaite_año(t, f);
+  const auto r = thornthwaite_año(t, f, indices, etp);
   ASSERT_EQ(r.estado, AñoThornthwaite::Estado::Correcto);
-  EXPECT_EQ(r.etp[3], 0);
+  EXPECT_EQ(etp[3], 0);
   t.fill(0);
-  EXPECT_EQ(thornthwaite_año(t, f).estado, AñoThornthwaite::Estado::Error);
+  EXPECT_EQ(thornthwaite_año(t, f, indices, etp).estado, AñoThornthwaite::Estado::Error);
   t.fill(10);
   t[7] = -0.1;
-  EXPECT_EQ(thornthwaite_año(t, f).estado, AñoThornthwaite::Estado::Error);
+  EXPECT_EQ(thornthwaite_año(t, f, indices, etp).estado, AñoThornthwaite::Estado::Error);
   t.fill(45);
-  EXPECT_EQ(thornthwaite_año(t, f).estado, AñoThornthwaite::Estado::FueraDeRango);
+  EXPECT_EQ(thornthwaite_año(t, f, indices, etp).estado, AñoThornthwaite::Estado::FueraDeRango);
 }
 
 // Every refusal: its message, the flag, and every file of the folder as it was: the results

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/cp1252.h"
 
 namespace platform {
@@ -41,6 +43,26 @@ TEST(Cp1252, CountsCharactersNotBytes) {
   EXPECT_EQ(utf8Length("año"), 3);
   EXPECT_EQ(utf8Length(""), 0);
   EXPECT_EQ(utf8Length("\xC3"), 1);
+}
+
+// Both directions copy runs of ASCII eight bytes at a time: texts with runs of every length
+// between the other characters, at every offset, must still convert character by character.
+TEST(Cp1252, LongAsciiRunsBetweenOtherCharacters) {
+  std::mt19937 rng(1252);
+  std::uniform_int_distribution<int> run(0, 20), byte(0x80, 0xFF), ascii(0x20, 0x7E);
+  for (int i = 0; i < 2000; ++i) {
+    std::string bytes;
+    for (int piece = 0; piece < 6; ++piece) {
+      for (int n = run(rng); n > 0; --n) bytes += static_cast<char>(ascii(rng));
+      bytes += static_cast<char>(byte(rng));
+    }
+    const std::string utf8 = cp1252ToUtf8(bytes);
+    EXPECT_EQ(utf8ToCp1252(utf8), bytes);
+    EXPECT_EQ(utf8Length(utf8), static_cast<int>(bytes.size()));
+    std::string appended = "x";
+    EXPECT_EQ(appendCp1252(appended, utf8), bytes.size());
+    EXPECT_EQ(appended, "x" + bytes);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "platform/print_writer.h"
 #include "platform/textfile.h"
@@ -59,6 +61,47 @@ TEST(PrintWriter, ColumnsCountCharactersAndLineBreaksInsideText) {
   PrintWriter nl;
   nl.text("uno\r\ndos").zone().text("tres\n").zone().text("x");
   EXPECT_EQ(nl.utf8(), "uno\r\ndos           tres\r\n              x");
+}
+
+// Numbers written straight into the bytes: each form as numtext writes it, blanks before the
+// locale and mask forms up to a width, and the column after each.
+TEST(PrintWriter, NumbersInTheirFormsAndWidths) {
+  struct Case {
+    std::function<void(PrintWriter&)> write;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {[](PrintWriter& w) { w.locale(1234.5); }, "1234,5"},
+      {[](PrintWriter& w) { w.locale(1234.5, 10); }, "    1234,5"},
+      {[](PrintWriter& w) { w.locale(-0.25, 4); }, "-0,25"},  // longer than the width: whole
+      {[](PrintWriter& w) { w.mask(45.678, "####.##"); }, "45,68"},
+      {[](PrintWriter& w) { w.mask(45.678, "####.##", 8); }, "   45,68"},
+      {[](PrintWriter& w) { w.mask(-0.004, "0.00", 6); }, "  0,00"},
+      {[](PrintWriter& w) { w.mask(1e300, "0", 3); }, "1" + std::string(300, '0')},
+      {[](PrintWriter& w) { w.mask(std::nan(""), "0.0", 5); }, "  NaN"},
+      {[](PrintWriter& w) { w.point(0.5).point(-12.25); }, " .5-12.25"},
+      {[](PrintWriter& w) { w.text("x").number(2).mask(3, "0.0", 40); }, "x 2 " + std::string(37, ' ') + "3,0"},
+  };
+  for (const auto& c : cases) {
+    PrintWriter w(',');
+    w.text(" ");
+    c.write(w);
+    EXPECT_EQ(w.bytes(), " " + c.expected);
+    EXPECT_EQ(w.column(), static_cast<int>(c.expected.size()) + 2) << c.expected;
+  }
+}
+
+TEST(PrintWriter, AnotherWritersTextGoesOnFromTheColumn) {
+  PrintWriter bloque;
+  bloque.text("Año").tab(6).text("x");
+  PrintWriter w;
+  w.text("ab").text(bloque);
+  EXPECT_EQ(w.bytes(), "abA\xF1o  x");
+  EXPECT_EQ(w.column(), 9);
+  bloque.endLine().text("y");
+  w.text(bloque);
+  EXPECT_EQ(w.utf8(), "abAño  xAño  x\r\ny");
+  EXPECT_EQ(w.column(), 2);
 }
 
 TEST(PrintWriter, FormFeedStartsAPage) {
