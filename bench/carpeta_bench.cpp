@@ -19,10 +19,14 @@ namespace banco {
 namespace {
 
 int g_mensajes = 0;
+std::string g_ultimo;  // the last message, told when a run is refused
 
 class Silencio : public platform::Desktop {
  public:
-  void message(const std::string&, const std::string&) override { ++g_mensajes; }
+  void message(const std::string& texto, const std::string&) override {
+    ++g_mensajes;
+    g_ultimo = texto;
+  }
   bool ask(const std::string&, const std::string&) override { return false; }
   platform::Answer askYesNoCancel(const std::string&, const std::string&) override { return platform::Answer::Cancel; }
   bool choosePrinter(QPrinter&) override { return false; }
@@ -76,7 +80,11 @@ void Carpeta::escribir(const std::string& nombre, const std::string& bytes) cons
 int mensajes() { return g_mensajes; }
 
 void comprobar(benchmark::State& estado) {
-  if (g_mensajes != 0 || error_calculo != 0) estado.SkipWithError("the run refused or failed");
+  if (g_mensajes != 0 || error_calculo != 0) {
+    static std::string error;
+    error = "the run refused or failed: " + g_ultimo;
+    estado.SkipWithError(error.c_str());
+  }
 }
 
 void fallo(benchmark::State& estado) { estado.SkipWithError("the run stopped before its end"); }

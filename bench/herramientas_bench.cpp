@@ -180,7 +180,7 @@ void Proyecto(benchmark::State& estado) {
   cajas.años = "25";
   cajas.estacion = "Sintetica";
   cajas.latitud = "40";
-  cajas.ficheroETP = "etp.txt";
+  cajas.ficheroETP = "serie_etp.txt";
   auto e = std::make_unique<etp::EstadoEtp>();
   for (int i = 0; i < 12 * 25; ++i) e->tabla_temperaturas[i].temperatura = banco::numero(banco::temperatura(1960 + i / 12, i % 12 + 1));
   const std::string ruta = Carpeta::una().ruta("proyecto.in");

@@ -56,14 +56,14 @@ void preparar() {
     c.escribir("est1tem.inp", pluv);
     c.escribir("lluvia.txt", lluvias);
     const std::string años = std::to_string(kAñosEtp), primero = std::to_string(kPrimero);
-    c.escribir("THORWAIT.INP", "\"th.txt\",etp.txt,\"est2tem.dat\"," + años + "," + primero + ",\"Sintetica\",40\r\n");
+    c.escribir("THORWAIT.INP", "\"th.txt\",serie_etp.txt,\"est2tem.dat\"," + años + "," + primero + ",\"Sintetica\",40\r\n");
     c.escribir("ETPBLANE.INP", "\"bc.txt\",etpbc.txt,\"est1tem.dat\"," + años + "," + primero + ",\"Sintetica\",40,1\r\n");
     std::string cultivos;
     for (int k = 1; k <= kCultivos; ++k) cultivos += "5,";
     c.escribir("CULTIVO.INP", cultivos);
     c.escribir("TURCOUTA.INP", "\"tc.txt\",\"Sintetica\",\"turn.inp\",\"Sintetica\",\"est1tem.inp\"," +
                                    std::to_string(kAñosTurc) + "," + primero + ",3\r\n");
-    c.escribir("BALANCE1.INP", "\"bal.txt\",3,\"etp.txt\",\"lluvia.txt\", 5 ,0,50,100,150,200,");
+    c.escribir("BALANCE1.INP", "\"bal.txt\",3,\"serie_etp.txt\",\"lluvia.txt\", 5 ,0,50,100,150,200,");
     c.escribir("BALANCE2.INP", "EJEMPLO," + años + "," + primero + "\r\n");
     return true;
   }();

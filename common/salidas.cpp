@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "common/common.h"
@@ -50,10 +51,20 @@ Choque choque_de_salida(const std::string& salida, std::span<const std::string> 
     for (const std::string& e : entradas)
       if (!e.empty() && platform::fileId(e) == id) return Choque::entrada;
   }
-  const bool en_carpeta = platform::sameFile(carpeta_de(salida), platform::programFolder());
-  for (const std::string& nombre : ficheros_solo_lectura()) {
-    if (en_carpeta && igual_sin_mayusculas(nombre_fichero(salida), nombre)) return Choque::programa;
-    if (id && platform::fileId(platform::programFile(nombre)) == id) return Choque::programa;
+  const auto es_solo_lectura = [](const std::string& nombre) {
+    for (const std::string& n : ficheros_solo_lectura())
+      if (igual_sin_mayusculas(nombre, n)) return true;
+    return false;
+  };
+  if (es_solo_lectura(nombre_fichero(salida)) &&
+      platform::sameFile(carpeta_de(salida), platform::programFolder()))
+    return Choque::programa;
+  if (!id) return Choque::ninguno;
+  // One pass over the program's folder: each of its read-only files, in any letter case.
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(platform::programFolder(), ec)) {
+    const std::string nombre = entrada.path().filename().string();
+    if (es_solo_lectura(nombre) && platform::fileId(entrada.path().string()) == id) return Choque::programa;
   }
   return Choque::ninguno;
 }
