@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -171,23 +172,28 @@ void Restitucion(benchmark::State& estado) {
 }
 BENCHMARK(Restitucion)->Name("Ejecucion/Restitucion_100_años");
 
-// The save of a Thornthwaite project of 25 years over the one saved before.
+// The save of a Thornthwaite project of 50 years over the one saved before: in the scratch
+// folder (tmpfs where there is one), and on the disk that holds the benchmark itself.
 void Proyecto(benchmark::State& estado) {
+  constexpr int kAños = 50;
   etp::CajasEtp cajas;
   cajas.titulo = "Sintetica";
   cajas.salida = "th.txt";
   cajas.primer = "1960";
-  cajas.años = "25";
+  cajas.años = std::to_string(kAños);
   cajas.estacion = "Sintetica";
   cajas.latitud = "40";
   cajas.ficheroETP = "serie_etp.txt";
   auto e = std::make_unique<etp::EstadoEtp>();
-  for (int i = 0; i < 12 * 25; ++i) e->tabla_temperaturas[i].temperatura = banco::numero(banco::temperatura(1960 + i / 12, i % 12 + 1));
-  const std::string ruta = Carpeta::una().ruta("proyecto.in");
+  for (int i = 0; i < 12 * kAños; ++i)
+    e->tabla_temperaturas[i].temperatura = banco::numero(banco::temperatura(1960 + i / 12, i % 12 + 1));
+  const std::string ruta = estado.range(0) ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "proyecto.in"
+                                           : std::filesystem::path(Carpeta::una().ruta("proyecto.in"));
   for (auto _ : estado)
     if (!etp::guardar_proyecto(ruta, etp::kThornthwaite, cajas, *e)) return banco::fallo(estado);
   banco::comprobar(estado);
+  if (estado.range(0)) std::filesystem::remove(ruta);
 }
-BENCHMARK(Proyecto)->Name("Ejecucion/Proyecto_Thornthwaite_25_años");
+BENCHMARK(Proyecto)->Name("Ejecucion/Proyecto_Thornthwaite_50_años")->ArgName("disco")->Arg(0)->Arg(1);
 
 }  // namespace
