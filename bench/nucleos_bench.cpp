@@ -127,13 +127,14 @@ void Blaney_bucle(benchmark::State& estado) {
 BENCHMARK(Blaney_bucle)->Name("Blaney/bucle");
 
 // Turc and Coutagne: one annual figure and its warning.
-void Turc_nucleo(benchmark::State& estado) {
+template <Etr (*formula)(double, double)>
+void Etr_nucleo(benchmark::State& estado) {
   const Años& a = años();
   std::vector<double> etr(kAños);
   std::vector<char> aviso(kAños);
   for (auto _ : estado) {
     for (int y = 0; y < kAños; ++y) {
-      const Etr r = etr_turc(a.t_anual[y], a.p_anual[y]);
+      const Etr r = formula(a.t_anual[y], a.p_anual[y]);
       etr[y] = r.etr;
       aviso[y] = r.aviso;
     }
@@ -142,7 +143,8 @@ void Turc_nucleo(benchmark::State& estado) {
   }
   por_año(estado);
 }
-BENCHMARK(Turc_nucleo)->Name("Turc/nucleo");
+BENCHMARK(Etr_nucleo<etr_turc>)->Name("Turc/nucleo");
+BENCHMARK(Etr_nucleo<etr_coutagne>)->Name("Coutagne/nucleo");
 
 void Turc_bucle(benchmark::State& estado) {
   const Años& a = años();
@@ -162,23 +164,6 @@ void Turc_bucle(benchmark::State& estado) {
   por_año(estado);
 }
 BENCHMARK(Turc_bucle)->Name("Turc/bucle");
-
-void Coutagne_nucleo(benchmark::State& estado) {
-  const Años& a = años();
-  std::vector<double> etr(kAños);
-  std::vector<char> aviso(kAños);
-  for (auto _ : estado) {
-    for (int y = 0; y < kAños; ++y) {
-      const Etr r = etr_coutagne(a.t_anual[y], a.p_anual[y]);
-      etr[y] = r.etr;
-      aviso[y] = r.aviso;
-    }
-    benchmark::DoNotOptimize(etr.data());
-    benchmark::DoNotOptimize(aviso.data());
-  }
-  por_año(estado);
-}
-BENCHMARK(Coutagne_nucleo)->Name("Coutagne/nucleo");
 
 void Coutagne_bucle(benchmark::State& estado) {
   const Años& a = años();
