@@ -28,13 +28,15 @@ std::string ruta_en_carpeta(const std::string& nombre) {
 
 bool mismo_fichero(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  if (platform::sameFile(a, b)) return true;
-  std::error_code ea, eb;
-  const fs::path ca = fs::weakly_canonical(fs::absolute(a, ea), ea);
-  const fs::path cb = fs::weakly_canonical(fs::absolute(b, eb), eb);
-  if (ea || eb) return false;
-  return ca.parent_path() == cb.parent_path() &&
-         minusculas(ca.filename().string()) == minusculas(cb.filename().string());
+  const auto ia = platform::fileId(a);
+  if (ia && ia == platform::fileId(b)) return true;
+  // Files not there yet, or names that differ only in letter case: where a write of each
+  // would land, the same folder (by device and inode) and the same name without regard to case.
+  const fs::path ta = platform::writeTarget(a), tb = platform::writeTarget(b);
+  if (minusculas(ta.filename().string()) != minusculas(tb.filename().string())) return false;
+  const auto carpeta = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; };
+  const auto ca = platform::fileId(carpeta(ta));
+  return ca && ca == platform::fileId(carpeta(tb));
 }
 
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros) {

@@ -5,6 +5,7 @@
 #include "engines/balance.h"
 #include "engines/textos_motores.h"
 #include "carpeta_prueba.h"
+#include "engines/ficheros_motor.h"
 #include "platform/numtext.h"
 
 #include <functional>
@@ -169,3 +170,28 @@ TEST_F(Balance, CampoDemasiadoAnchoDejaElInformeAnterior) {
 }
 
 }  // namespace
+
+// When two names of an engine's files are one file: by device and inode when they exist,
+// else where a write of each would land, letter case aside.
+TEST_F(CarpetaPrueba, MismoFicheroPorDispositivoEInodo) {
+  std::filesystem::create_directories(carpeta_ + "/sub");
+  platform::writeFileBytes(ruta("BALAN.OUT"), "x");
+  std::filesystem::create_symlink(ruta("BALAN.OUT"), carpeta_ + "/sub/enlace");
+  std::filesystem::create_symlink(ruta("nuevo.txt"), carpeta_ + "/sub/colgante");
+  struct Caso {
+    std::string a, b;
+    bool mismo;
+  };
+  const Caso casos[] = {
+      {ruta("BALAN.OUT"), ruta("BALAN.OUT"), true},
+      {ruta("BALAN.OUT"), carpeta_ + "/sub/../BALAN.OUT", true},
+      {ruta("BALAN.OUT"), carpeta_ + "/sub/enlace", true},
+      {ruta("BALAN.OUT"), ruta("balan.out"), true},
+      {ruta("nuevo.txt"), ruta("NUEVO.TXT"), true},
+      {ruta("nuevo.txt"), carpeta_ + "/sub/colgante", true},
+      {ruta("nuevo.txt"), carpeta_ + "/sub/nuevo.txt", false},
+      {ruta("BALAN.OUT"), ruta("PROTOC.BAL"), false},
+      {ruta("BALAN.OUT"), "", false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(motor::mismo_fichero(c.a, c.b), c.mismo) << c.a << " | " << c.b;
+}
