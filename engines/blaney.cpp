@@ -146,21 +146,15 @@ bool cargar_temperaturas(const std::string& fichero, double primero, int n) {
 
 bool calculo_blaney() {
   using namespace textos_motores;
-  auto& mensajes = platform::messages();
-  auto fallo = [&](const std::string& texto) {
-    mensajes.message(texto);
-    error_calculo = 1;
-    return false;
-  };
 
   for (auto& fila : etp_blaney) fila.fill(0);
 
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
-  if (!entrada) return fallo(kErrorCalculo);
+  if (!entrada) return motor::rechazo(kErrorCalculo);
   const auto item = motor::leer_entrada_etp(*entrada);
   const auto item_zona = item ? entrada->text() : std::nullopt;
-  if (!item || !item_zona) return fallo(kErrorCalculo);
+  if (!item || !item_zona) return motor::rechazo(kErrorCalculo);
   const double n = item->años;
   const double latitud = item->latitud;
   const std::string& estacion = item->estacion;
@@ -176,70 +170,63 @@ bool calculo_blaney() {
 
   // No result over a file that the run reads, nor over a file of the program's, nor two
   // results in one file.
-  const std::initializer_list<std::string> leidas = {ruta_entrada, ruta_temperaturas, ruta_cultivo};
-  if (const Choque c = choque_de_salida(ruta_informe, leidas); c != Choque::ninguno)
-    return fallo(mensaje_choque(item->informe, c));
-  if (motor::coincide_con_alguno(ruta_informe, {ruta_serie, ruta_protocolo, ruta_anual}))
-    return fallo(fichero_de_datos(item->informe));
-  if (const Choque c = choque_de_salida(ruta_serie, leidas); c != Choque::ninguno)
-    return fallo(mensaje_choque(item->serie, c));
-  if (motor::coincide_con_alguno(ruta_serie, {ruta_protocolo, ruta_anual})) return fallo(fichero_de_datos(item->serie));
+  if (const auto choque = motor::choque_resultados_etp(*item, {ruta_entrada, ruta_temperaturas, ruta_cultivo})) return motor::rechazo(*choque);
 
   motor::FicheroSalida informe, serie, protocolo, anual;
   if (!informe.preparar(ruta_informe) || !serie.preparar(ruta_serie) || !protocolo.preparar(ruta_protocolo))
-    return fallo(kErrorCalculo);
+    return motor::rechazo(kErrorCalculo);
   protocolo.w().text(estacion).endLine();
 
-  if (latitud < 27 || latitud > 44) return fallo(kLatitudBlaney);
-  if (n > kMaxAñosEtp || n < 1) return fallo(kAñosBlaney);
+  if (latitud < 27 || latitud > 44) return motor::rechazo(kLatitudBlaney);
+  if (n > kMaxAñosEtp || n < 1) return motor::rechazo(kAñosBlaney);
   protocolo.w().number(n).endLine();
 
   // The daytime-hour percentages of the latitude, then the crop percentages.
   std::array<double, 13> p{};
   std::array<double, kCultivos + 1> q{};
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
-  if (!tabla) return fallo(kErrorCalculo);
+  if (!tabla) return motor::rechazo(kErrorCalculo);
   motor::LatitudesLeidas latitudes;
   bool encontrada = false;
   for (int leidos = 0; leidos < kRegistrosTabla && !encontrada; ++leidos) {
     const auto lat = tabla->number();
     if (!lat) {
       // The table ended between records: it lacks the latitude.
-      if (latitudes.alguna() && tabla->atEnd()) return fallo(latitudes.ausente(latitud, kTabla));
-      return fallo(kErrorCalculo);
+      if (latitudes.alguna() && tabla->atEnd()) return motor::rechazo(latitudes.ausente(latitud, kTabla));
+      return motor::rechazo(kErrorCalculo);
     }
     for (int m = 1; m <= 12; ++m) {
       const auto v = tabla->number();
-      if (!v) return fallo(kErrorCalculo);
+      if (!v) return motor::rechazo(kErrorCalculo);
       p[m] = *v;
     }
-    if (!tabla->number()) return fallo(kErrorCalculo);
+    if (!tabla->number()) return motor::rechazo(kErrorCalculo);
     latitudes.anotar(*lat);
     if (*lat == latitud) {
       auto cultivo = platform::ItemReader::fromFile(ruta_cultivo);
-      if (!cultivo) return fallo(kErrorCalculo);
+      if (!cultivo) return motor::rechazo(kErrorCalculo);
       for (int c = 1; c <= kCultivos; ++c) {
         const auto v = cultivo->number();
-        if (!v) return fallo(kErrorCalculo);
+        if (!v) return motor::rechazo(kErrorCalculo);
         q[c] = *v;
       }
       encontrada = true;
     }
   }
-  if (!encontrada) return fallo(kCoeficientes);
+  if (!encontrada) return motor::rechazo(kCoeficientes);
 
   // Too much area is a warning: the run goes on, but shows no chart.
-  if (porcentajes_excesivos(q)) fallo(kPorcentajes);
+  if (porcentajes_excesivos(q)) motor::rechazo(kPorcentajes);
 
   const int años = motor::veces(n);
-  if (!cargar_temperaturas(ruta_temperaturas, item->primer, años)) return fallo(kCargaDatos);
+  if (!cargar_temperaturas(ruta_temperaturas, item->primer, años)) return motor::rechazo(kCargaDatos);
 
   int lineas = 48;
   int pagina = 0;
   for (int y = 1; y <= años; ++y) {
     const auto etp = blaney_año(temperaturas[y], k, p, q);
     for (double v : etp)
-      if (!std::isfinite(v)) return fallo(kErrorCalculo);
+      if (!std::isfinite(v)) return motor::rechazo(kErrorCalculo);
     std::copy(etp.begin(), etp.end(), etp_blaney[y].begin());
 
     if (lineas > 45) cabecera_blaney(informe.w(), estacion, latitud, ++pagina);
@@ -249,9 +236,9 @@ bool calculo_blaney() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return fallo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(kErrorCalculo);
   for (int y = 1; y <= años; ++y) anual.w().text(platform::pointForm(etp_blaney[y][13])).endLine();
   // The run is complete: its four results are written now, all or none.
-  if (!motor::escribir_salidas({&informe, &serie, &protocolo, &anual})) return fallo(kErrorCalculo);
+  if (!motor::escribir_salidas({&informe, &serie, &protocolo, &anual})) return motor::rechazo(kErrorCalculo);
   return true;
 }

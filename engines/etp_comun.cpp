@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "common/common.h"
+#include "common/salidas.h"
+#include "engines/ficheros_motor.h"
 #include "engines/textos_motores.h"
+#include "platform/messages.h"
+#include "platform/program_folder.h"
 
 namespace motor {
 
@@ -46,6 +51,22 @@ void cabecera_etp(platform::PrintWriter& w, const char* titulo, double latitud,
   w.tab(5).text("ESTACION TERMOMETRICA: ").text(estacion);
   w.tab(60).text("LATITUD").number(latitud).text("GRADOS").endLine();
   w.endLine();
+}
+
+std::optional<std::string> choque_resultados_etp(const EntradaEtp& item, std::initializer_list<std::string> leidas) {
+  const std::string informe = ruta_en_carpeta(item.informe), serie = ruta_en_carpeta(item.serie);
+  const std::string protocolo = platform::programFile(kProtocolo), anual = platform::programFile(kAnual);
+  if (const Choque c = choque_de_salida(informe, leidas); c != Choque::ninguno) return mensaje_choque(item.informe, c);
+  if (coincide_con_alguno(informe, {serie, protocolo, anual})) return textos_motores::fichero_de_datos(item.informe);
+  if (const Choque c = choque_de_salida(serie, leidas); c != Choque::ninguno) return mensaje_choque(item.serie, c);
+  if (coincide_con_alguno(serie, {protocolo, anual})) return textos_motores::fichero_de_datos(item.serie);
+  return std::nullopt;
+}
+
+bool rechazo(const std::string& texto) {
+  platform::messages().message(texto);
+  error_calculo = 1;
+  return false;
 }
 
 }  // namespace motor

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the Thornthwaite and Blaney-Criddle engines share.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,16 @@ struct EntradaEtp {
 
 // Reads them; nullopt when the file ends first.
 std::optional<EntradaEtp> leer_entrada_etp(platform::ItemReader& entrada);
+
+// Why the report or the evapotranspiration series of a run may not be written: one of them
+// over a file that the run reads (`leidas`) or over a file of the program's, or two results
+// in one file (the report, the series, the protocol and annual files). The message naming
+// the file; nullopt when both may be written.
+std::optional<std::string> choque_resultados_etp(const EntradaEtp& item, std::initializer_list<std::string> leidas);
+
+// Tells the user why the run stops and raises the calculation-error flag; false, so that a
+// run can `return rechazo(...)`.
+bool rechazo(const std::string& texto);
 
 // The latitudes of a coefficient table as far as it was searched, for the message of a
 // latitude that it lacks.

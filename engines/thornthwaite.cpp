@@ -117,19 +117,13 @@ bool leer_temperaturas(TablaAños& años, const std::string& fichero, int n) {
 
 bool calculo_thornthwaite() {
   using namespace textos_motores;
-  auto& mensajes = platform::messages();
   // Every way out without a usable result tells the workbench so; nothing has been written.
-  auto fallo = [&](const std::string& texto) {
-    mensajes.message(texto);
-    error_calculo = 1;
-    return false;
-  };
 
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
-  if (!entrada) return fallo(kErrorCalculo);
+  if (!entrada) return motor::rechazo(kErrorCalculo);
   const auto item = motor::leer_entrada_etp(*entrada);
-  if (!item) return fallo(kErrorCalculo);
+  if (!item) return motor::rechazo(kErrorCalculo);
   const double n = item->años;
   const double latitud = item->latitud;
   const std::string& estacion = item->estacion;
@@ -143,60 +137,53 @@ bool calculo_thornthwaite() {
 
   // No result over a file that the run reads, nor over a file of the program's, nor two
   // results in one file.
-  const std::initializer_list<std::string> leidas = {ruta_entrada, ruta_temperaturas};
-  if (const Choque c = choque_de_salida(ruta_informe, leidas); c != Choque::ninguno)
-    return fallo(mensaje_choque(item->informe, c));
-  if (motor::coincide_con_alguno(ruta_informe, {ruta_serie, ruta_protocolo, ruta_anual}))
-    return fallo(fichero_de_datos(item->informe));
-  if (const Choque c = choque_de_salida(ruta_serie, leidas); c != Choque::ninguno)
-    return fallo(mensaje_choque(item->serie, c));
-  if (motor::coincide_con_alguno(ruta_serie, {ruta_protocolo, ruta_anual})) return fallo(fichero_de_datos(item->serie));
+  if (const auto choque = motor::choque_resultados_etp(*item, {ruta_entrada, ruta_temperaturas})) return motor::rechazo(*choque);
 
   motor::FicheroSalida serie, informe, protocolo, anual;
-  if (!serie.preparar(ruta_serie)) return fallo(kErrorCalculo);
-  if (!informe.preparar(ruta_informe)) return fallo(kErrorCalculo);
+  if (!serie.preparar(ruta_serie)) return motor::rechazo(kErrorCalculo);
+  if (!informe.preparar(ruta_informe)) return motor::rechazo(kErrorCalculo);
 
   etp_anual_th.fill(0);
   int lineas = 48;
   int pagina = 0;
 
-  if (!protocolo.preparar(ruta_protocolo)) return fallo(kErrorCalculo);
+  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(kErrorCalculo);
   protocolo.w().text(estacion).endLine();
   protocolo.w().number(n).endLine();
 
   const int años = motor::veces(n);
-  if (años == 0) return fallo(kSinAños);
+  if (años == 0) return motor::rechazo(kSinAños);
 
   // The day-length factors of the latitude: the first of the table's records that matches,
   // among the first 19.
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
-  if (!tabla) return fallo(kErrorCalculo);
+  if (!tabla) return motor::rechazo(kErrorCalculo);
   motor::LatitudesLeidas latitudes;
   for (int leidos = 0;; ++leidos) {
-    if (leidos == kRegistrosTabla) return fallo(latitudes.ausente(latitud, kTabla));
+    if (leidos == kRegistrosTabla) return motor::rechazo(latitudes.ausente(latitud, kTabla));
     const auto lat = tabla->number();
     if (!lat) {
       // The table ended between records: it lacks the latitude.
-      if (latitudes.alguna() && tabla->atEnd()) return fallo(latitudes.ausente(latitud, kTabla));
-      return fallo(kErrorCalculo);
+      if (latitudes.alguna() && tabla->atEnd()) return motor::rechazo(latitudes.ausente(latitud, kTabla));
+      return motor::rechazo(kErrorCalculo);
     }
     for (int m = 1; m <= 12; ++m) {
       const auto f = tabla->number();
-      if (!f) return fallo(kErrorCalculo);
+      if (!f) return motor::rechazo(kErrorCalculo);
       factor_th[m] = *f;
     }
     latitudes.anotar(*lat);
     if (*lat == latitud) break;
   }
 
-  if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return fallo(kErrorCalculo);
+  if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return motor::rechazo(kErrorCalculo);
 
   for (int y = 1; y <= años; ++y) {
     // A rejected year leaves its row of etp_thornthwaite as it was.
     TablaMeses etp{};
     const AñoThornthwaite r = thornthwaite_año(temperaturas[y], factor_th, indice_calor, etp);
-    if (r.estado == AñoThornthwaite::Estado::FueraDeRango) return fallo(kNoEsPosible);
-    if (r.estado == AñoThornthwaite::Estado::Error) return fallo(kErrorCalculo);
+    if (r.estado == AñoThornthwaite::Estado::FueraDeRango) return motor::rechazo(kNoEsPosible);
+    if (r.estado == AñoThornthwaite::Estado::Error) return motor::rechazo(kErrorCalculo);
     std::copy(etp.begin() + 1, etp.end(), etp_thornthwaite[y].begin() + 1);
     etp_anual_th[y] = r.anual;
 
@@ -207,7 +194,7 @@ bool calculo_thornthwaite() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return fallo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(kErrorCalculo);
   for (int y = 1; y <= años; ++y) {
     double suma = 0;
     for (int m = 1; m <= 12; ++m) suma += etp_thornthwaite[y][m];
@@ -215,6 +202,6 @@ bool calculo_thornthwaite() {
     anual.w().text(platform::pointForm(suma)).endLine();
   }
   // The run is complete: its four results are written now, all or none.
-  if (!motor::escribir_salidas({&serie, &informe, &protocolo, &anual})) return fallo(kErrorCalculo);
+  if (!motor::escribir_salidas({&serie, &informe, &protocolo, &anual})) return motor::rechazo(kErrorCalculo);
   return true;
 }
