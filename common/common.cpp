@@ -33,6 +33,10 @@ std::string mensaje_escritura(const std::string& nombre) {
          " para escritura.\r\n Compruebe que el path es correcto y que el fichero no existe o si existe no este \r\n protegido contra escritura.";
 }
 
+std::string mensaje_falta_año(const std::string& nombre, const std::string& año) {
+  return "El fichero " + nombre + " no contiene el año " + año + ".";
+}
+
 void comprobar_lectura(const std::string& nombre) {
   error_fichero = 0;
   if (!platform::canReadFile(nombre)) {

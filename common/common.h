@@ -28,6 +28,9 @@ extern std::string fichero_ayuda;
 // The texts of the file checks.
 std::string mensaje_lectura(const std::string& nombre);
 std::string mensaje_escritura(const std::string& nombre);
+// A year-labelled series whose records skip, repeat or disorder a year: "El fichero <nombre>
+// no contiene el año <año>.", the year as the tool writes it.
+std::string mensaje_falta_año(const std::string& nombre, const std::string& año);
 
 // Opens the file for reading and closes it; on failure error_fichero := -1 and the user is
 // told. A folder, a pipe or a device fails the check.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/common.h"
+
 namespace cor_textos {
 
 // Validation of a run, shown together in this order, each followed by CR LF.
@@ -47,7 +49,7 @@ inline constexpr const char* kMismaEstacion =
 // A station file without the record of a year the run needs, or whose record after the
 // first does not carry the year after the one before.
 inline std::string falta_año(const std::string& fichero, const std::string& año) {
-  return "El fichero " + fichero + " no contiene el año " + año + ".";
+  return mensaje_falta_año(fichero, año);
 }
 // A station file with fewer records than the run needs.
 inline std::string serie_incompleta(const std::string& fichero, const std::string& primero,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/common.h"
+
 namespace mirtale::textos {
 
 // Window checks.
@@ -65,7 +67,7 @@ inline std::string serie_no_valida(const std::string& nombre) {
 // A record whose year is not the one after the previous record's: a gap, a repeat or a
 // year out of order.
 inline std::string falta_año(const std::string& fichero, int año) {
-  return "El fichero " + fichero + " no contiene el año " + std::to_string(año) + ".";
+  return mensaje_falta_año(fichero, std::to_string(año));
 }
 
 // Chart.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/common.h"
+
 namespace dm_textos {
 
 // Validation of a run, shown together in this order, each followed by CR LF.
@@ -31,7 +33,7 @@ inline constexpr const char* kUltimaGrafica = "Esta es la ultima gráfica";
 // A series file without a pair for the first year, or whose pair after it carries another
 // year than the one expected there.
 inline std::string falta_año(const std::string& fichero, const std::string& año) {
-  return "El fichero " + fichero + " no contiene el año " + año + ".";
+  return mensaje_falta_año(fichero, año);
 }
 // A series file with fewer values than years asked from the first year on.
 inline std::string serie_incompleta(const std::string& fichero, const std::string& primero,

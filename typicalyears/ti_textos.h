@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/common.h"
+
 namespace ti_textos {
 
 // Validation of a run, shown together in this order, each followed by CR LF.
@@ -25,7 +27,7 @@ inline std::string serie_incompleta(const std::string& fichero, const std::strin
 }
 // A series file whose record after the first does not carry the year after the one before.
 inline std::string falta_año(const std::string& fichero, const std::string& año) {
-  return "El fichero " + fichero + " no contiene el año " + año + ".";
+  return mensaje_falta_año(fichero, año);
 }
 
 // Preview of a series.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/common.h"
+
 #include "platform/numtext.h"
 
 namespace etp::textos {
@@ -32,7 +34,7 @@ inline constexpr const char* kMismoNombre =
 
 // Series loaders: a year missing where the file's years follow one another.
 inline std::string falta_año(const std::string& fichero, double año) {
-  return "El fichero " + fichero + " no contiene el año " + platform::localeForm(año) + ".";
+  return mensaje_falta_año(fichero, platform::localeForm(año));
 }
 
 // Chart window.
