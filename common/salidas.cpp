@@ -13,15 +13,6 @@
 
 namespace {
 
-bool igual_sin_mayusculas(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto baja = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (baja(a[i]) != baja(b[i])) return false;
-  }
-  return true;
-}
-
 // The folder part of a path, for a stat ("." for a bare name).
 std::string carpeta_de(const std::string& ruta) {
   const std::string c = carpeta_fichero(ruta);
@@ -53,7 +44,7 @@ Choque choque_de_salida(const std::string& salida, std::span<const std::string> 
   }
   const auto es_solo_lectura = [](const std::string& nombre) {
     for (const std::string& n : ficheros_solo_lectura())
-      if (igual_sin_mayusculas(nombre, n)) return true;
+      if (platform::sameNameNoCase(nombre, n)) return true;
     return false;
   };
   if (es_solo_lectura(nombre_fichero(salida)) &&

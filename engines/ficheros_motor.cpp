@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string minusculas(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 }  // namespace
 
@@ -33,7 +28,7 @@ bool mismo_fichero(const std::string& a, const std::string& b) {
   // Files not there yet, or names that differ only in letter case: where a write of each
   // would land, the same folder (by device and inode) and the same name without regard to case.
   const fs::path ta = platform::writeTarget(a), tb = platform::writeTarget(b);
-  if (minusculas(ta.filename().string()) != minusculas(tb.filename().string())) return false;
+  if (!platform::sameNameNoCase(ta.filename().string(), tb.filename().string())) return false;
   const auto carpeta = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; };
   const auto ca = platform::fileId(carpeta(ta));
   return ca && ca == platform::fileId(carpeta(tb));

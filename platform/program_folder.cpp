@@ -39,15 +39,16 @@ const std::string& programFolder() { return folderStore(); }
 
 void setProgramFolder(const std::string& folder) { folderStore() = withSlash(folder); }
 
+bool sameNameNoCase(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
+
 std::string findFileNoCase(const std::string& folder, std::string_view name) {
   const std::string dir = withSlash(folder);
   std::error_code ec;
   if (std::filesystem::exists(dir + std::string(name), ec)) return dir + std::string(name);
-  const std::string wanted = lower(name);
   std::vector<std::string> matches;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (lower(entry) == wanted) matches.push_back(entry);
+    if (sameNameNoCase(entry, name)) matches.push_back(entry);
   }
   if (matches.empty()) return dir + std::string(name);
   std::sort(matches.begin(), matches.end());

@@ -20,6 +20,10 @@ std::string executableFolder();
 // Serves reading and writing alike, so an existing "balan.out" is rewritten, not doubled.
 std::string programFile(std::string_view name);
 
+// Whether two file names are one name of the program's folder: equal without regard to the
+// case of A to Z.
+bool sameNameNoCase(std::string_view a, std::string_view b);
+
 // The same lookup in any folder.
 std::string findFileNoCase(const std::string& folder, std::string_view name);
 

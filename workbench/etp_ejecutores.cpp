@@ -26,11 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string minusculas(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 // The program's folder becomes the current folder, as the engines expect.
 void hacer_actual() {
@@ -159,9 +154,8 @@ bool es_fichero_del_programa(const std::string& nombre) {
   static const char* const propios[] = {"thorwait.inp", "etpblane.inp", "cultivo.inp", "turcouta.inp",
                                         "balance1.inp", "balance2.inp", "est1tem.dat",  "est2tem.dat",
                                         "est1tem.inp",  "turn.inp",     "protoc.bal",   "balan.out"};
-  const std::string n = minusculas(nombre);
   for (const char* f : propios)
-    if (n == f) return true;
+    if (platform::sameNameNoCase(nombre, f)) return true;
   // The files that it only reads: the one rule's list.
   const std::string ruta = platform::programFile(nombre);
   if (choque_de_salida(ruta, {}) == Choque::programa) return true;
@@ -289,7 +283,7 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
       return rehusar(mensaje_choque(nombre_fichero(*ruta), Choque::programa));
   }
   if (es_fichero_del_programa(informe)) return rehusar(mensaje_choque(informe, Choque::programa));
-  if (minusculas(etp) == minusculas(lluvia) && !platform::sameFile(fuente_etp, fuente_lluvia))
+  if (platform::sameNameNoCase(etp, lluvia) && !platform::sameFile(fuente_etp, fuente_lluvia))
     return rehusar(textos::kMismoNombre);
 
   // No result over a file that the run reads: the report in the program's folder, the two
@@ -302,7 +296,7 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
                                            platform::programFile(motor::kAnual)};
   const std::string origen = platform::programFile(informe);
   Choque choque = choque_de_salida(origen, leidos);
-  if (choque == Choque::ninguno && (minusculas(informe) == minusculas(etp) || minusculas(informe) == minusculas(lluvia)))
+  if (choque == Choque::ninguno && (platform::sameNameNoCase(informe, etp) || platform::sameNameNoCase(informe, lluvia)))
     choque = Choque::entrada;
   if (choque != Choque::ninguno) return rehusar(mensaje_choque(origen, choque));
   const std::string copia_etp = destino_de_copia(c.ficheroETP);
