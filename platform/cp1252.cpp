@@ -20,8 +20,13 @@ void appendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -120,6 +125,27 @@ std::string utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   appendCp1252(out, text);
   return out;
+}
+
+std::optional<char32_t> firstCharOutsideCp1252(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    i += asciiRun(text.substr(i));
+    if (i == text.size()) break;
+    const long cp = nextCodePoint(text, i);
+    if (cp < 0) return U'\uFFFD';
+    if (encode(cp) == '?') return static_cast<char32_t>(cp);
+  }
+  return std::nullopt;
+}
+
+std::string outsideCp1252Message(char32_t c) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string code;
+  for (char32_t v = c; v != 0 || code.size() < 4; v >>= 4) code.insert(code.begin(), kDigits[v & 0xF]);
+  std::string shown;
+  appendUtf8(shown, c);
+  return "El carácter \"" + shown + "\" (U+" + code + ") no existe en Windows-1252 y no se puede escribir";
 }
 
 int utf8Length(std::string_view text) {

@@ -2,6 +2,7 @@
 // Windows-1252, the single-byte code page of every file the program reads and writes.
 // Text inside the program is UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
 // The same appended to `out`; returns the number of bytes appended, one per character.
 size_t appendCp1252(std::string& out, std::string_view text);
+
+// The first character of UTF-8 text that Windows-1252 cannot hold, so that it is never
+// written as '?' (U+FEFF among them); U+FFFD for a malformed sequence. The C1 controls of
+// the five undefined bytes are kept, so that a file holding those bytes saves unchanged. nullopt when every character can be written.
+std::optional<char32_t> firstCharOutsideCp1252(std::string_view text);
+
+// The refusal that names such a character: "El carácter "Ω" (U+03A9) no existe en
+// Windows-1252 y no se puede escribir".
+std::string outsideCp1252Message(char32_t c);
 
 // Number of characters (code points) in UTF-8 text; a malformed byte counts as one.
 int utf8Length(std::string_view text);

@@ -30,18 +30,7 @@ std::optional<QString> texto_visor(const std::string& ruta) {
 }
 
 std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto) {
-  for (const char32_t c : texto.toUcs4()) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
-    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
-    if (platform::cp1252ToUtf8(platform::utf8ToCp1252(utf8)) != utf8) return c;
-  }
-  return std::nullopt;
-}
-
-std::string mensaje_caracter(char32_t caracter) {
-  const QString codigo = QStringLiteral("U+%1").arg(static_cast<uint>(caracter), 4, 16, QLatin1Char('0')).toUpper();
-  return "El carácter \"" + QString::fromUcs4(&caracter, 1).toStdString() + "\" (" + codigo.toStdString() +
-         ") no existe en Windows-1252 y no se puede escribir";
+  return platform::firstCharOutsideCp1252(texto.toStdString());
 }
 
 std::string pregunta_guardar(const QString& nombre) {
@@ -57,7 +46,7 @@ namespace {
 // Refuses, with a message, a text that Windows-1252 cannot hold.
 bool rechazar(const QString& texto) {
   const auto c = caracter_fuera_de_cp1252(texto);
-  if (c) platform::desktop().message(mensaje_caracter(*c));
+  if (c) platform::desktop().message(platform::outsideCp1252Message(*c));
   return c.has_value();
 }
 

@@ -22,7 +22,6 @@ std::optional<QString> texto_visor(const std::string& ruta);
 std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto);
 
 // The texts of the viewer's boxes.
-std::string mensaje_caracter(char32_t caracter);
 std::string pregunta_guardar(const QString& nombre);
 std::string mensaje_no_encontrado(const QString& buscado);
 inline constexpr const char* kMensajeNoImpreso = "No se ha podido imprimir";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "platform/cp1252.h"
 
@@ -43,6 +44,65 @@ TEST(Cp1252, CountsCharactersNotBytes) {
   EXPECT_EQ(utf8Length("año"), 3);
   EXPECT_EQ(utf8Length(""), 0);
   EXPECT_EQ(utf8Length("\xC3"), 1);
+}
+
+// The refused character as a number, -1 for none (char32_t does not print).
+long refusedCode(std::string_view text) {
+  const auto c = firstCharOutsideCp1252(text);
+  return c ? static_cast<long>(*c) : -1;
+}
+
+// Every code point is tried: it is refused exactly when the code page has no byte for it, so
+// nothing is ever written as '?' in its place; the 256 decoded bytes all pass.
+TEST(Cp1252, EveryCodePointOutsideThePageIsRefused) {
+  std::set<char32_t> page;
+  for (int b = 0; b < 256; ++b) {
+    const std::string utf8 = cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(refusedCode(utf8), -1) << b;
+    size_t i = 0;
+    char32_t cp = static_cast<unsigned char>(utf8[i]);
+    if (utf8.size() == 2) cp = ((cp & 0x1F) << 6) | (utf8[1] & 0x3F);
+    if (utf8.size() == 3) cp = ((cp & 0x0F) << 12) | ((utf8[1] & 0x3F) << 6) | (utf8[2] & 0x3F);
+    page.insert(cp);
+  }
+  int refused = 0;
+  for (char32_t cp = 0x80; cp <= 0x10FFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    std::string utf8;
+    if (cp < 0x800) {
+      utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    } else if (cp < 0x10000) {
+      utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (cp & 0x3F))};
+    } else {
+      utf8 = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+              static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+    }
+    const long found = refusedCode("abc " + utf8 + " z");
+    if (page.count(cp)) {
+      ASSERT_EQ(found, -1) << std::hex << static_cast<long>(cp);
+    } else {
+      ASSERT_EQ(found, static_cast<long>(cp)) << std::hex << static_cast<long>(cp);
+      ++refused;
+    }
+  }
+  EXPECT_EQ(refused, 0x10FFFF - 0x7F - 0x800 - 128);
+}
+
+TEST(Cp1252, TheRefusalNamesTheCharacterAndItsCode) {
+  const struct {
+    char32_t c;
+    const char* message;
+  } cases[] = {
+      {U'\u0394', "El carácter \"Δ\" (U+0394) no existe en Windows-1252 y no se puede escribir"},
+      {U'\u2082', "El carácter \"₂\" (U+2082) no existe en Windows-1252 y no se puede escribir"},
+      {U'\uFEFF', "El carácter \"\xEF\xBB\xBF\" (U+FEFF) no existe en Windows-1252 y no se puede escribir"},
+      {U'\U0001F600', "El carácter \"😀\" (U+1F600) no existe en Windows-1252 y no se puede escribir"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(outsideCp1252Message(c.c), c.message);
+  EXPECT_EQ(refusedCode("año Ł ₂"), 0x141);
+  EXPECT_EQ(refusedCode("€ ‰ Œ \xC2\x81"), -1);
+  EXPECT_EQ(refusedCode("a\xC3"), 0xFFFD);
 }
 
 // Both directions copy runs of ASCII eight bytes at a time: texts with runs of every length
