@@ -28,9 +28,16 @@ constexpr int kMachineHive = 2;
 // HKEY_CLASSES_ROOT shows this key of HKEY_LOCAL_MACHINE.
 const std::vector<std::string> kClassesPath = {"Software", "Classes"};
 
-constexpr std::string_view kFileHeader = "Brisalde registry 1";
-// The last line of a whole registry file: a file cut short lacks it.
+// The header of the registry file that this program writes.
+constexpr std::string_view kFileHeader = "Brisalde registry 2";
+// The version written before the end line: read as it is, rewritten in the current version
+// by its next change.
+constexpr std::string_view kFileHeaderV1 = "Brisalde registry 1";
+// The last line of a whole registry file: a file cut short lacks it. Only blank lines may
+// follow it.
 constexpr std::string_view kFileEnd = "[fin]";
+// An editor may put one at the start of a file it saves.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSavedHeader = "Brisalde registry key 1";
 
 // Rights that change something: a read-only key refuses them.
@@ -127,7 +134,7 @@ RegStatus giveData(const std::string& bytes, std::string* data, uint32_t* size) 
 
 // ---- The text format ----------------------------------------------------------------
 // A header line, then "[HKEY_...\path]" lines each followed by the key's values, then the
-// end line "[fin]" (an empty file is an empty registry):
+// end line "[fin]" (an empty file is an empty registry). Lines end in LF or CR LF:
 //   "name"=sz:"text"   "name"=expand_sz:"text"   "name"=dword:000000FF
 //   "name"=hex(3):01,0A,FF   (any type, exact bytes)
 // Bytes below 32, 127, "%" and (in quotes) '"' are written as %XX.
@@ -277,31 +284,42 @@ bool parseData(std::string_view form, uint32_t& type, std::string& data) {
   return false;
 }
 
-// True when `rest` is the end line and nothing follows it.
-bool isFileEnd(std::string_view rest) {
-  if (rest.substr(0, kFileEnd.size()) != kFileEnd) return false;
-  rest.remove_prefix(kFileEnd.size());
-  return rest.empty() || rest == "\n" || rest == "\r\n";
+// True when `rest` holds nothing but empty lines.
+bool onlyBlankLines(std::string_view rest) {
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
+    if (rest[i] != '\n') return false;
+  }
+  return true;
 }
 
-// Fills the hives from the file's text; false when it is not a whole registry file.
+// Fills the hives from the file's text; false when it is not a whole registry file of a
+// version this program knows. A file of the current version is whole when it has the end
+// line. Version 1 had none: a file of it cut at a line end cannot be told from a whole one
+// and reads as what it holds, but since that version ended every line, a last line without
+// its end was cut.
 bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
   if (text.empty()) return true;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   Node* current = nullptr;
   bool first = true;
+  bool needsEnd = true;
   size_t start = 0;
   while (start < text.size()) {
-    if (isFileEnd(text.substr(start))) return !first;
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (first) {
-      if (line != kFileHeader) return false;
+      if (line == kFileHeaderV1)
+        needsEnd = false;
+      else if (line != kFileHeader)
+        return false;  // not a registry file, or one of a later version
       first = false;
       continue;
     }
+    if (line == kFileEnd) return start >= text.size() || onlyBlankLines(text.substr(start));
     if (line.empty()) continue;
     if (line.front() == '[') {
       if (line.size() < 2 || line.back() != ']') return false;
@@ -336,7 +354,7 @@ bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
     if (!parseData(line.substr(close + 2), type, data)) return false;
     putValue(*current, *name, type, data);
   }
-  return false;  // no end line
+  return !first && !needsEnd && text.back() == '\n';
 }
 
 // Opens and locks (exclusively) the lock file beside the file that a write of the registry

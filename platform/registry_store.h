@@ -3,9 +3,11 @@
 // status codes of the registry functions. Its contents live in one text file (by default
 // in the user's configuration folder), rewritten atomically after every change: a crash or
 // a full disk leaves the old file or the new one, and a change that cannot be written is
-// undone and reported. The file ends with a marker line; a file without it (cut short) or
-// that cannot be read back otherwise is never overwritten, and every call then answers
-// kBadDatabase.
+// undone and reported. The file's header names its version, and the file ends with a marker
+// line; a file without it (cut short), of a version this program does not know, or that
+// cannot be read back otherwise is never overwritten, and every call then answers
+// kBadDatabase. A file of version 1, written before the marker, is read as it is and
+// rewritten in the current version by its next change.
 //
 // Several processes may use the file at once. A change holds an exclusive lock on a lock
 // file beside it ("registry.txt.lock") and reads the file again under that lock before it

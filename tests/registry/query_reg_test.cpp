@@ -271,6 +271,28 @@ TEST(cQueryReg, EnumValuesListsNamesAndDataAsText) {
   EXPECT_EQ(values, Lista{""});
 }
 
+TEST(cQueryReg, AFileOfThePreviousVersionServesEveryCall) {
+  Clase c;
+  ASSERT_TRUE(platform::writeFileBytes(c.file,
+                                       "Brisalde registry 1\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Vieja]\n"
+                                       "\"Texto\"=sz:\"hola\"\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Vieja\\Sub]\n"));
+  c.reset();
+  EXPECT_EQ(c.q->GetRegString("Software\\Vieja", "Texto"), "hola");
+  Lista keys;
+  EXPECT_TRUE(c.q->EnumKeys(keys, "HKCU\\Software\\Vieja"));
+  EXPECT_EQ(keys, (Lista{"", "Sub"}));
+  EXPECT_EQ(c.q->SetReg("Software\\Vieja", "Nuevo", std::string("sí")), reg::kSuccess);
+  EXPECT_EQ(*platform::readFileBytes(c.file),
+            "Brisalde registry 2\n"
+            "[HKEY_CURRENT_USER\\Software\\Vieja]\n"
+            "\"Texto\"=sz:\"hola\"\n"
+            "\"Nuevo\"=sz:\"sí\"\n"
+            "[HKEY_CURRENT_USER\\Software\\Vieja\\Sub]\n"
+            "[fin]\n");
+}
+
 TEST(cQueryReg, DeleteKeyRemovesAValueOrAWholeTree) {
   Clase c;
   c.put(reg::kCurrentUser, "Software\\D", "v", reg::kString, "1" + kNul);

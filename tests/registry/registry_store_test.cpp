@@ -58,9 +58,51 @@ struct Registro {
     return st == reg::kSuccess ? data : "status " + std::to_string(st);
   }
   std::string fileText() const { return platform::readFileBytes(file).value_or("<none>"); }
+  // Puts `text` in place of the file and loads it.
+  void load(const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ASSERT_TRUE(platform::writeFileBytes(file, text));
+    reload();
+  }
 };
 
 const std::string kNul(1, '\0');
+const std::string kBom = "\xEF\xBB\xBF";
+
+// The text with every LF made CR LF.
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// A file as the version before the end line wrote it, byte for byte: the header
+// "Brisalde registry 1", the roots in their order, subkeys in name order (letter case aside),
+// a key's line only where it has values or no subkeys, its values in the order they were
+// made, every line ended by LF, and no end line.
+const std::string kVersion1 =
+    "Brisalde registry 1\n"
+    "[HKEY_CURRENT_USER\\Software\\Brisalde]\n"
+    "\"Texto\"=sz:\"hola %22mundo%22 al 100%25\"\n"
+    "\"Ruta\"=expand_sz:\"%25HOME%25\\datos\"\n"
+    "\"Numero\"=dword:FFFFFFFF\n"
+    "\"Datos\"=hex(3):01,0A,FF\n"
+    "\"Lista\"=hex(7):61,00,62,00,00\n"
+    "\"Ninguno\"=hex(0):\n"
+    "\"Raro\"=hex(74565):7F,80\n"
+    "\"Sin NUL\"=hex(1):61,62\n"
+    "\"Corto\"=hex(4):01,02\n"
+    "\"\"=sz:\"por defecto\"\n"
+    "\"Dos líneas\"=sz:\"uno%0D%0Ados%09tres\"\n"
+    "[HKEY_CURRENT_USER\\Software\\Brisalde\\Vacía]\n"
+    "[HKEY_CURRENT_USER\\Software\\Brisalde\\Ventana%25]\n"
+    "\"Ancho\"=dword:00000320\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\Classes\\.bri]\n"
+    "\"\"=sz:\"Brisalde.Proyecto\"\n"
+    "[HKEY_USERS\\.Default\\Software\\X]\n"
+    "\"v\"=dword:00000001\n"
+    "[HKEY_CURRENT_CONFIG]\n"
+    "\"Raíz\"=sz:\"r\"\n";
 
 }  // namespace
 
@@ -76,7 +118,7 @@ TEST(RegistryStore, EveryTypeIsWrittenToTheFileAndReadBack) {
   r.store->closeKey(r.create(reg::kCurrentUser, key + "\\Vacia"));
 
   EXPECT_EQ(r.fileText(),
-            "Brisalde registry 1\n"
+            "Brisalde registry 2\n"
             "[HKEY_CURRENT_USER\\Software\\Brisalde]\n"
             "\"Texto\"=sz:\"hola\"\n"
             "\"Ruta\"=expand_sz:\"%25HOME%25\\x\"\n"
@@ -270,7 +312,7 @@ TEST(RegistryStore, AFailedWriteLeavesTheOldFileAndUndoesTheChange) {
 }
 
 TEST(RegistryStore, ADamagedFileIsNeverOverwritten) {
-  const std::vector<std::string> damaged = {
+  std::vector<std::string> damaged = {
       "no es un registro\n[fin]\n",
       "Brisalde registry 1\n\"v\"=sz:\"sin clave\"\n[fin]\n",
       "Brisalde registry 1\n[HKEY_INVENTADA\\K]\n[fin]\n",
@@ -283,6 +325,32 @@ TEST(RegistryStore, ADamagedFileIsNeverOverwritten) {
       "Brisalde registry 1\n[fin]\n[HKEY_CURRENT_USER\\K]\n",
       "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n[fin]\n[fin]\n",
   };
+  // The same faults in the current version.
+  for (size_t i = 1, n = damaged.size(); i < n; ++i)
+    damaged.push_back("Brisalde registry 2" + damaged[i].substr(19));
+  const std::string v2 = "Brisalde registry 2\n[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"x\"\n";
+  const std::vector<std::string> more = {
+      // No end line.
+      v2,
+      kBom + v2,
+      crlf(v2),
+      // After the end line only blank lines.
+      v2 + "[fin]\nx\n",
+      v2 + "[fin]\n \n",
+      v2 + "[fin] \n",
+      v2 + "[fin]\n\n[HKEY_CURRENT_USER\\L]\n",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n[fin]\n\nx",
+      // One byte-order mark, at the start.
+      kBom + kBom + v2 + "[fin]\n",
+      "\xFF\xFE" + v2 + "[fin]\n",
+      // A version this program does not know: written by a later one.
+      "Brisalde registry 3\n[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"x\"\n[fin]\n",
+      "Brisalde registry 3\n",
+      // A version 1 file whose last line lost its end.
+      "Brisalde registry 1",
+      "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex(3):01,0A",
+  };
+  damaged.insert(damaged.end(), more.begin(), more.end());
   for (const std::string& text : damaged) {
     Registro r;
     std::filesystem::create_directories(std::filesystem::path(r.file).parent_path());
@@ -328,6 +396,120 @@ TEST(RegistryStore, AFileCutAtALineEndIsDamagedAndKeptAsItIs) {
     r.reload();
     EXPECT_FALSE(r.store->damaged());
     EXPECT_EQ(r.get(reg::kCurrentUser, "Software\\A", "v"), "uno" + kNul);
+  }
+}
+
+TEST(RegistryStore, AFileOfThePreviousVersionReadsAndItsNextChangeRewritesItInTheNewOne) {
+  struct Case {
+    RegKey root;
+    std::string path, name;
+    uint32_t type;
+    std::string data;
+  };
+  const std::string key = "Software\\Brisalde";
+  std::vector<Case> cases = {
+      {reg::kCurrentUser, key, "Texto", reg::kString, "hola \"mundo\" al 100%" + kNul},
+      {reg::kCurrentUser, key, "Ruta", reg::kExpandString, "%HOME%\\datos" + kNul},
+      {reg::kCurrentUser, key, "Numero", reg::kDword, "\xFF\xFF\xFF\xFF"},
+      {reg::kCurrentUser, key, "Datos", reg::kBinary, "\x01\x0A\xFF"},
+      {reg::kCurrentUser, key, "Lista", reg::kMultiString, std::string("a\0b\0\0", 5)},
+      {reg::kCurrentUser, key, "Ninguno", reg::kNone, ""},
+      {reg::kCurrentUser, key, "Raro", 0x12345, "\x7F\x80"},
+      {reg::kCurrentUser, key, "Sin NUL", reg::kString, "ab"},
+      {reg::kCurrentUser, key, "Corto", reg::kDword, "\x01\x02"},
+      {reg::kCurrentUser, key, "", reg::kString, "por defecto" + kNul},
+      {reg::kCurrentUser, key, "Dos líneas", reg::kString, "uno\r\ndos\ttres" + kNul},
+      {reg::kCurrentUser, key + "\\Ventana%", "Ancho", reg::kDword, std::string("\x20\x03\0\0", 4)},
+      {reg::kClassesRoot, ".bri", "", reg::kString, "Brisalde.Proyecto" + kNul},
+      {reg::kUsers, ".Default\\Software\\X", "v", reg::kDword, std::string("\x01\0\0\0", 4)},
+      {reg::kCurrentConfig, "", "Raíz", reg::kString, "r" + kNul},
+  };
+  auto expectEveryValue = [&](Registro& r, const char* when) {
+    ASSERT_FALSE(r.store->damaged()) << when;
+    for (const Case& c : cases) {
+      uint32_t type = 0;
+      EXPECT_EQ(r.get(c.root, c.path, c.name, &type), c.data) << when << ": " << c.name;
+      EXPECT_EQ(type, c.type) << when << ": " << c.name;
+    }
+    RegKey empty = 0;
+    EXPECT_EQ(r.store->openKeyEx(reg::kCurrentUser, key + "\\Vacía", reg::kRead, empty), reg::kSuccess) << when;
+    r.store->closeKey(empty);
+  };
+
+  Registro r;
+  r.load(kVersion1);
+  expectEveryValue(r, "as it was");
+  EXPECT_EQ(r.fileText(), kVersion1);  // reading writes nothing
+
+  // A change and a new value: the file is written whole in the new version.
+  EXPECT_EQ(r.set(reg::kCurrentUser, key, "Numero", reg::kDword, std::string("\x02\0\0\0", 4)), reg::kSuccess);
+  EXPECT_EQ(r.set(reg::kCurrentUser, key, "Nuevo", reg::kString, "sí" + kNul), reg::kSuccess);
+  cases[2].data = std::string("\x02\0\0\0", 4);
+  cases.push_back({reg::kCurrentUser, key, "Nuevo", reg::kString, "sí" + kNul});
+  std::string expected = kVersion1;
+  expected.replace(0, 19, "Brisalde registry 2");
+  const std::string numero = "\"Numero\"=dword:FFFFFFFF\n";
+  expected.replace(expected.find(numero), numero.size(), "\"Numero\"=dword:00000002\n");
+  const std::string lineas = "\"Dos líneas\"=sz:\"uno%0D%0Ados%09tres\"\n";
+  expected.insert(expected.find(lineas) + lineas.size(), "\"Nuevo\"=sz:\"sí\"\n");
+  expected += "[fin]\n";
+  EXPECT_EQ(r.fileText(), expected);
+  expectEveryValue(r, "changed");
+  r.reload();
+  expectEveryValue(r, "read again");
+}
+
+TEST(RegistryStore, AFileOfThePreviousVersionCutWithinALineIsDamaged) {
+  // That version wrote no end line, so a cut at a line end reads as what it holds; but it
+  // ended every line, so a last line without its end was cut.
+  Registro r;
+  std::vector<size_t> cuts;  // within each line, before its LF, and after it
+  for (size_t start = 0, end; (end = kVersion1.find('\n', start)) != std::string::npos; start = end + 1)
+    cuts.insert(cuts.end(), {start + (end - start) / 2, end, end + 1});
+  for (const size_t n : cuts) {
+    const std::string cut = kVersion1.substr(0, n);
+    r.load(cut);
+    const bool atLineEnd = cut.back() == '\n';
+    ASSERT_EQ(r.store->damaged(), !atLineEnd) << cut;
+    if (atLineEnd) continue;
+    EXPECT_EQ(r.store->setValue(reg::kCurrentUser, "Software\\Brisalde", reg::kString, "x"), reg::kBadDatabase);
+    EXPECT_EQ(r.fileText(), cut);
+  }
+}
+
+TEST(RegistryStore, AByteOrderMarkCrLfAndBlankLinesAfterTheEndLineAreAccepted) {
+  const std::string body = "[HKEY_CURRENT_USER\\K]\n\"v\"=sz:\"x\"\n";
+  const std::string v2 = "Brisalde registry 2\n" + body;
+  const std::string v1 = "Brisalde registry 1\n" + body;
+  const std::vector<std::string> accepted = {
+      v2 + "[fin]\n",
+      v2 + "[fin]",
+      kBom + v2 + "[fin]\n",
+      crlf(v2 + "[fin]\n"),
+      crlf(v2 + "[fin]"),
+      v2 + "[fin]\n\n\n",
+      v2 + "[fin]\r\n\r\n\n",
+      kBom + crlf(v2 + "[fin]\n\n"),
+      v1,
+      v1 + "\n\n",
+      crlf(v1),
+      kBom + v1,
+      // The end line that version 1 files carried before the version changed.
+      v1 + "[fin]\n",
+      kBom + v1 + "[fin]\n",
+      crlf(v1 + "[fin]\n\n"),
+  };
+  for (const std::string& text : accepted) {
+    Registro r;
+    r.load(text);
+    if (r.store->damaged()) {
+      ADD_FAILURE() << "damaged: " << text;
+      continue;
+    }
+    EXPECT_EQ(r.get(reg::kCurrentUser, "K", "v"), "x" + kNul) << text;
+    EXPECT_EQ(r.fileText(), text);
+    EXPECT_EQ(r.set(reg::kCurrentUser, "K", "w", reg::kString, "y" + kNul), reg::kSuccess) << text;
+    EXPECT_EQ(r.fileText(), "Brisalde registry 2\n" + body + "\"w\"=sz:\"y\"\n[fin]\n") << text;
   }
 }
 
@@ -424,7 +606,7 @@ TEST(RegistryStore, AMissingOrEmptyFileIsAnEmptyRegistry) {
   EXPECT_FALSE(empty.damaged());
   RegKey key = 0;
   EXPECT_EQ(empty.createKey(reg::kCurrentUser, "K", key), reg::kSuccess);
-  EXPECT_EQ(*platform::readFileBytes(r.dir.file("vacio.txt")), "Brisalde registry 1\n[HKEY_CURRENT_USER\\K]\n[fin]\n");
+  EXPECT_EQ(*platform::readFileBytes(r.dir.file("vacio.txt")), "Brisalde registry 2\n[HKEY_CURRENT_USER\\K]\n[fin]\n");
 }
 
 TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
@@ -447,7 +629,7 @@ TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
 
   // Only the user's own keys reach the file, also when they sit beside presented ones.
   r.set(reg::kLocalMachine, "SOFTWARE\\Microsoft\\Otra", "v", reg::kString, "1" + kNul);
-  EXPECT_EQ(r.fileText(), "Brisalde registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n[fin]\n");
+  EXPECT_EQ(r.fileText(), "Brisalde registry 2\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n[fin]\n");
 }
 
 TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
