@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "correlation/cor_centrar.h"
 #include "platform/rejilla_vista.h"
@@ -58,6 +59,10 @@ bool cor_vista::cargar(const std::string& ruta) {
       tablon_->setTextMatrix(fila, c, QString::fromStdString(platform::localeForm(*valor)));
     }
   }
+  // The columns widened to the values: the window makes room for them.
+  tablon_->setMinimumWidth(tablon_->anchoParaColumnas());
+  resize(std::max(width(), sizeHint().width()), height());
+  correlacion::centrar(*this);
   return true;
 }
 

@@ -8,11 +8,12 @@ namespace {
 constexpr size_t kFilasPorLectura = 50;
 }
 
-RejillaDatos::RejillaDatos(const QStringList& columnas, QWidget* parent) : QTableWidget(parent) {
+RejillaDatos::RejillaDatos(const QStringList& columnas, QWidget* parent) : Rejilla(0, 0, parent) {
   setColumnCount(static_cast<int>(columnas.size()));
   setHorizontalHeaderLabels(columnas);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  ajustarColumnas();
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { celda_editada(item); });
 }
 
@@ -48,6 +49,7 @@ void RejillaDatos::refrescar() {
       inicio = marcadores_.back();
     }
   }
+  ajustarColumnas();
   cargando_ = false;
 }
 
@@ -72,7 +74,10 @@ void RejillaDatos::celda_editada(QTableWidgetItem* item) {
     std::vector<FilaRejilla> buffer(1);
     const std::optional<std::string> inicio = fila > 0 ? std::optional(marcador(fila - 1)) : std::nullopt;
     cargando_ = true;
-    if (leer_filas(buffer, inicio, false) == 1) mostrar_fila(fila, buffer[0]);
+    if (leer_filas(buffer, inicio, false) == 1) {
+      mostrar_fila(fila, buffer[0]);
+      for (int c = 0; c < columnCount(); ++c) ensanchar(fila, c);
+    }
     cargando_ = false;
   }
 }

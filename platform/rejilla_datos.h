@@ -1,13 +1,14 @@
 #pragma once
 // The tools' editable grid. It holds no data of its own: it asks its window for the rows to show
 // and hands every edited row back, as a data-bound grid in unbound mode does. Rows cannot
-// be added or deleted.
+// be added or deleted. Its columns widen to the texts they show.
 
-#include <QTableWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/rejilla.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ struct FilaRejilla {
   std::string marcador;
 };
 
-class RejillaDatos : public QTableWidget {
+class RejillaDatos : public Rejilla {
   Q_OBJECT
  public:
   explicit RejillaDatos(const QStringList& columnas, QWidget* parent = nullptr);

@@ -4,7 +4,7 @@
 
 RejillaVista::RejillaVista(int filas, int columnas, int filas_fijas, int columnas_fijas,
                            QWidget* parent)
-    : QTableWidget(filas, columnas, parent),
+    : Rejilla(filas, columnas, parent),
       filas_fijas_(filas_fijas),
       columnas_fijas_(columnas_fijas) {
   horizontalHeader()->hide();
@@ -17,18 +17,15 @@ RejillaVista::RejillaVista(int filas, int columnas, int filas_fijas, int columna
 }
 
 void RejillaVista::setTextMatrix(int fila, int columna, const QString& texto) {
-  if (QTableWidgetItem* celda = item(fila, columna)) celda->setText(texto);
+  if (QTableWidgetItem* celda = item(fila, columna)) {
+    celda->setText(texto);
+    ensanchar(fila, columna);
+  }
 }
 
 QString RejillaVista::textMatrix(int fila, int columna) const {
   const QTableWidgetItem* celda = item(fila, columna);
   return celda ? celda->text() : QString();
-}
-
-void RejillaVista::setColWidth(int columna, int twips) {
-  const int puntos = twips * logicalDpiX() / 1440;
-  setColumnHidden(columna, puntos == 0);
-  setColumnWidth(columna, puntos);
 }
 
 void RejillaVista::limpiar() {
@@ -42,4 +39,5 @@ void RejillaVista::limpiar() {
       setItem(f, c, celda);
     }
   }
+  ajustarColumnas();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The read-only preview grid of the tools, addressed like a flexible grid: cells by (row, column) from 0,
-// with fixed rows at the top and fixed columns at the left that hold no data.
+// with fixed rows at the top and fixed columns at the left that hold no data. A column is as
+// wide as its width in twips, or wider when a text needs it.
 
 #include <QString>
-#include <QTableWidget>
 
-class RejillaVista : public QTableWidget {
+#include "platform/rejilla.h"
+
+class RejillaVista : public platform::Rejilla {
   Q_OBJECT
  public:
   RejillaVista(int filas, int columnas, int filas_fijas, int columnas_fijas,
@@ -16,9 +18,7 @@ class RejillaVista : public QTableWidget {
 
   void setTextMatrix(int fila, int columna, const QString& texto);
   QString textMatrix(int fila, int columna) const;
-  // Width of a column in twips (1/1440 inch); 0 hides it.
-  void setColWidth(int columna, int twips);
-  // Empties every cell.
+  // Empties every cell; the columns go back to their widths.
   void limpiar();
 
  private:

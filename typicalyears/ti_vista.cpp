@@ -1,12 +1,11 @@
 #include "typicalyears/ti_vista.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/rejilla_vista.h"
 #include "platform/numtext.h"
+#include "platform/rejilla_vista.h"
+#include "platform/window_setup.h"
 
 namespace {
 const char* const kCabeceras[ti_vista::kColumnas] = {
@@ -31,14 +30,13 @@ void ti_vista::Form_Load() {
   tablon_->limpiar();
   tablon_->setColWidth(0, 0);
   for (int c = 1; c < kColumnas; ++c) tablon_->setColWidth(c, 670);
-  int ancho = tablon_->frameWidth() * 2 + 24;
-  for (int c = 1; c < kColumnas; ++c) ancho += tablon_->columnWidth(c);
-  tablon_->setMinimumSize(ancho, 380);
+  dimensionar();
+}
+
+void ti_vista::dimensionar() {
+  tablon_->setMinimumSize(tablon_->anchoParaColumnas(), 380);
   resize(sizeHint());
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect area = pantalla->geometry();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
-  }
+  platform::centerOnScreen(*this);
 }
 
 void ti_vista::mostrar_registros(const std::vector<std::vector<double>>& registros) {
@@ -50,6 +48,8 @@ void ti_vista::mostrar_registros(const std::vector<std::vector<double>>& registr
       tablon_->setTextMatrix(fila, static_cast<int>(k) + 1, QString::fromStdString(platform::pointForm(registro[k])));
     ++fila;
   }
+  // The columns widened to the values: the window makes room for them.
+  dimensionar();
 }
 
 void ti_vista::Command1_Click() { close(); }

@@ -25,5 +25,8 @@ class ti_vista : public QDialog {
   RejillaVista& tablon() { return *tablon_; }
 
  private:
+  // Sizes the window to show every column and centres it.
+  void dimensionar();
+
   RejillaVista* tablon_ = nullptr;
 };

@@ -201,7 +201,7 @@ QWidget* entrada::pagina_termometricos() {
   años = caja(Frame2, "años", "Número de años de la serie", 4);
   DBGrid1 = new RejillaDatos({u("Año-Mes"), u("Pluviometria"), u("Temperatura")}, Frame2);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setColumnWidth(0, 150);
+  DBGrid1->setColWidthForText(0, u("0000-Septiembre"));  // the longest label the years give
   DBGrid1->leer_filas = [this](std::vector<FilaRejilla>& b, const std::optional<std::string>& i, bool a) {
     return DBGrid1_leer_filas(b, i, a);
   };
@@ -267,7 +267,6 @@ QWidget* entrada::pagina_pluviometricos() {
   i_n = caja(pagina, "i_n");
   DBGrid2 = new RejillaDatos({u("Año"), u("Pluviometria"), u("Temperatura")}, pagina);
   DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-  DBGrid2->setColumnWidth(0, 100);
   DBGrid2->leer_filas = [this](std::vector<FilaRejilla>& b, const std::optional<std::string>& i, bool a) {
     return DBGrid2_leer_filas(b, i, a);
   };

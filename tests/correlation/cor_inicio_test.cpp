@@ -11,6 +11,7 @@
 #include "correlation/cor_textos.h"
 #include "correlation/cor_vista.h"
 #include "platform/rejilla_vista.h"
+#include "platform/testing/rejilla_prueba.h"
 #include "common/common.h"
 
 namespace {
@@ -142,8 +143,15 @@ class Vista : public Inicio {
   // no preview was shown.
   std::vector<std::vector<std::string>> vista(int fila) {
     std::vector<std::vector<std::string>> celdas;
-    desktop.modalHandlers.push_back([&celdas](QWidget& w) {
+    recortados.clear();
+    desktop.modalHandlers.push_back([this, &celdas](QWidget& w) {
       auto* t = w.findChild<RejillaVista*>(QStringLiteral("tablon"));
+      recortados = platform::prueba::textos_recortados(*t);
+      minimo = 670 * t->logicalDpiX() / 1440;
+      anchos.clear();
+      for (int c = 0; c < t->columnas(); ++c) anchos.push_back(t->columnWidth(c));
+      // The window makes room for every column.
+      EXPECT_GE(t->width(), t->anchoParaColumnas());
       for (int f = 0; f < t->filas(); ++f) {
         celdas.emplace_back();
         for (int c = 0; c < t->columnas(); ++c) celdas.back().push_back(t->textMatrix(f, c).toStdString());
@@ -155,7 +163,28 @@ class Vista : public Inicio {
     borrar_cerradas();
     return celdas;
   }
+
+  // Of the last preview: the texts cut short, the column widths and 670 twips in pixels.
+  std::vector<std::string> recortados;
+  std::vector<int> anchos;
+  int minimo = 0;
 };
+
+// Each column is as wide as its longest text, and never below its 670 twips: values of 100
+// and more, 15 significant digits, exponents, and the headers.
+TEST_F(Vista, EveryTextShowsWhole) {
+  platform::ScopedDecimalSeparator sep(',');
+  correlacion::EntradasCorrelacion e;
+  e.series[0] = escribir(dir, "anchos.txt",
+                         "1960 100 112.8 999.9 1234.5 -100 -999.9 150 100 100 100 100 100\r\n"
+                         "1961 -123456789.012345 123456789012345 -.123456789012345 1 2 3 4 5 6 7 8 9\r\n"
+                         "-1.23456789012345E+100 -1.23456789012345E-100 1E+300 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\r\n");
+  inicio.poner_entradas(e);
+  const auto celdas = vista(0);
+  EXPECT_EQ(celdas[2][2], "-123456789,012345");
+  EXPECT_EQ(recortados, std::vector<std::string>{});
+  for (int c = 1; c < 14; ++c) EXPECT_GE(anchos[static_cast<size_t>(c)], minimo) << c;
+}
 
 TEST_F(Vista, AMonthlyStationOneRecordPerRowUnderTheMonths) {
   platform::ScopedDecimalSeparator sep(',');

@@ -12,6 +12,7 @@
 #include "distfit/entrada_mirtale.h"
 #include "distfit/mirtale_textos.h"
 #include "mirtale_prueba.h"
+#include "platform/testing/rejilla_prueba.h"
 #include "platform/testing/scripted.h"
 #include "common/cajas_serie.h"
 #include "common/common.h"
@@ -263,6 +264,20 @@ TEST_F(Ventana, CargarSerie) {
             (std::vector<std::string>{mensaje_lectura(carpeta.file("falta.txt")), textos::serie_no_valida("impar.txt")}));
   EXPECT_EQ(estado.datos, antes);
   EXPECT_EQ(texto("Text1"), "norte.txt");
+}
+
+// Every text of the grid shows whole: values of 15 significant digits or with an exponent, a
+// long value typed into a cell, the headers.
+TEST_F(Ventana, LasColumnasCabenSusTextos) {
+  platform::ScopedDecimalSeparator coma(',');
+  platform::writeFileBytes(carpeta.file("anchos.txt"), "2200,-123456789.012345\r\n2201,123456789012345\r\n2202,112.8\r\n");
+  desktop.chooseFile(carpeta.file("anchos.txt"));
+  ventana->Command3_Click();
+  EXPECT_EQ(rejilla()->item(0, 1)->text(), "-123456789,012345");
+  EXPECT_EQ(platform::prueba::textos_recortados(*rejilla()), std::vector<std::string>{});
+  rejilla()->editar_celda(2, 1, "-1.23456789012345E-100");
+  EXPECT_EQ(rejilla()->item(2, 1)->text(), "-1,23456789012345E-100");
+  EXPECT_EQ(platform::prueba::textos_recortados(*rejilla()), std::vector<std::string>{});
 }
 
 // The years after the first are taken by position: a gap, a repeat or a year out of order

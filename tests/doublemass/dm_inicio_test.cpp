@@ -8,6 +8,7 @@
 #include "doublemass/dm_inicio.h"
 #include "doublemass/dm_textos.h"
 #include "platform/rejilla_vista.h"
+#include "platform/testing/rejilla_prueba.h"
 #include "dm_ventana_prueba.h"
 #include "common/common.h"
 
@@ -281,6 +282,30 @@ TEST_F(Inicio, PreviewStopsAtTheGridsCapacityAndAtTheEndOfTheData) {
   inicio.vista_previa_Click(2);
   EXPECT_EQ(celda(1, 1), "");
   EXPECT_TRUE(desktop.events.empty());
+}
+
+// Each column is as wide as its longest text, and never below its 1250 twips; a later
+// preview of short values takes the columns back to their width.
+TEST_F(Inicio, PreviewShowsEveryTextWhole) {
+  platform::ScopedDecimalSeparator sep(',');
+  doblemasa::EntradasDobleMasa e;
+  e.series[0] = escribir(dir, "anchos.txt",
+                         "-1.23456789012345E+100 -1.23456789012345E-100\r\n1990 -123456789.012345\r\n"
+                         "1991 -.123456789012345\r\n1992 123456789012345\r\n");
+  e.series[1] = escribir(dir, "cortos.txt", serie(1990, {1, 2}));
+  inicio.poner_entradas(e);
+  const int minimo = 1250 * tabla().logicalDpiX() / 1440;
+
+  inicio.vista_previa_Click(0);
+  EXPECT_EQ(celda(2, 2), "-123456789,012345");
+  EXPECT_EQ(platform::prueba::textos_recortados(tabla()), std::vector<std::string>{});
+  EXPECT_GT(tabla().columnWidth(1), minimo);
+  EXPECT_GT(tabla().columnWidth(2), minimo);
+
+  inicio.vista_previa_Click(1);
+  EXPECT_EQ(tabla().columnWidth(1), minimo);
+  EXPECT_EQ(tabla().columnWidth(2), minimo);
+  EXPECT_TRUE(tabla().isColumnHidden(0));
 }
 
 TEST_F(Inicio, ProjectRoundTripThroughTheMenus) {

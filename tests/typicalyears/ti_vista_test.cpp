@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "platform/rejilla_vista.h"
+#include "platform/testing/rejilla_prueba.h"
 #include "common/common.h"
 #include "ti_ventana_prueba.h"
 #include "typicalyears/ti_principal.h"
@@ -18,6 +19,9 @@ using ti_prueba::escribir;
 // The cells of a grid, row by row, and the state of its window.
 struct Vista {
   std::vector<std::vector<std::string>> celdas;
+  std::vector<std::string> recortados;
+  std::vector<int> anchos;
+  int minimo = 0;  // 670 twips in the grid's pixels
   bool columna0_oculta = false;
   bool visible = false;
 };
@@ -39,6 +43,9 @@ class VistaPrevia : public ti_prueba::VentanaPrueba {
       RejillaVista& t = vista.tablon();
       v.visible = vista.isVisible();
       v.columna0_oculta = t.isColumnHidden(0);
+      v.recortados = platform::prueba::textos_recortados(t);
+      v.minimo = 670 * t.logicalDpiX() / 1440;
+      for (int c = 0; c < t.columnas(); ++c) v.anchos.push_back(t.columnWidth(c));
       for (int r = 0; r < t.filas(); ++r) {
         auto& fila = v.celdas.emplace_back();
         for (int c = 0; c < t.columnas(); ++c) fila.push_back(t.textMatrix(r, c).toStdString());
@@ -92,6 +99,24 @@ TEST_F(VistaPrevia, StopsAtTheGridsCapacityAndShowsAShortLastRecord) {
   const Vista vacia = ver("");
   EXPECT_EQ(vacia.celdas[0][2], "Enero");
   EXPECT_EQ(vacia.celdas[1], std::vector<std::string>(14, ""));
+}
+
+// Each column is as wide as its longest text, and never below its 670 twips: values of 100
+// and more with their sign blank, 15 significant digits, exponents, and the headers.
+TEST_F(VistaPrevia, EveryTextShowsWhole) {
+  const char* const registros[] = {
+      "1980 100 112.8 999.9 1234.5 -100 -999.9 150 100 100 100 100 100\r\n",
+      "1981 -123456789.012345 123456789012345 -.123456789012345 1 2 3 4 5 6 7 8 9\r\n",
+      "-1.23456789012345E+100 -1.23456789012345E-100 1E+300 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\r\n",
+      "1980 1 2 3 4 5 6 7 8 9 10 11 12\r\n",
+  };
+  for (const char* registro : registros) {
+    SCOPED_TRACE(registro);
+    const Vista v = ver(registro);
+    EXPECT_EQ(v.recortados, std::vector<std::string>{});
+    for (int c = 1; c < 14; ++c) EXPECT_GE(v.anchos[static_cast<size_t>(c)], v.minimo) << c;
+  }
+  EXPECT_EQ(ver(registros[0]).celdas[1][2], " 100");
 }
 
 TEST_F(VistaPrevia, AnEmptyBoxDoesNothingAndAMissingFileSaysSo) {

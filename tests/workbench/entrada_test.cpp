@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "platform/rejilla_datos.h"
+#include "platform/testing/rejilla_prueba.h"
 #include "etp_prueba.h"
 #include "platform/cp1252.h"
 #include "workbench/caja_mascara.h"
@@ -500,6 +501,35 @@ TEST_P(Ventana, CargarTemperaturas) {
   ventana->Command5_Click();
   EXPECT_EQ(desktop.events.back(), messageEvent("El fichero " + hueco + " no contiene el año 1991."));
   EXPECT_EQ(estado.tabla_pluviometria[0].pluviometria, "600");
+}
+
+// Every text of the grids shows whole: values of 15 significant digits or with an exponent
+// from a file, the labels of a year and a month, a long value typed into a cell, the
+// headers. The label column holds the longest label from the start, so it keeps its width
+// when the labels are rebuilt.
+TEST_P(Ventana, LasColumnasCabenSusTextos) {
+  const auto recortados = [this](const char* r) { return platform::prueba::textos_recortados(*rejilla(r)); };
+  const std::string ruta = carpeta.otra("anchos.txt");
+  platform::writeFileBytes(ruta, "2200 -123456789.012345 -1.23456789012345E-100 123456789012345 100 112.8 -999.9 "
+                                 "1 2 3 4 5 6\r\n");
+  desktop.chooseFile(ruta);
+  ventana->Command6_Click();
+  EXPECT_EQ(celda("DBGrid1", 1, 2), "-1.23456789012345E-100");
+  EXPECT_EQ(recortados("DBGrid1"), std::vector<std::string>{});
+  const int ancho_etiqueta = rejilla("DBGrid1")->columnWidth(0);
+  ventana->recalcular();
+  EXPECT_EQ(celda("DBGrid1", 11, 0), "2200-Septiembre");
+  EXPECT_EQ(recortados("DBGrid1"), std::vector<std::string>{});
+  EXPECT_EQ(rejilla("DBGrid1")->columnWidth(0), ancho_etiqueta);
+  rejilla("DBGrid1")->editar_celda(3, 2, "-1234567890123456789.0123456789");
+  EXPECT_EQ(celda("DBGrid1", 3, 2), "-1234567890123456789.0123456789");
+  EXPECT_EQ(recortados("DBGrid1"), std::vector<std::string>{});
+
+  platform::writeFileBytes(ruta, "-1.23456789012345E+100,-1.23456789012345E-100\r\n");
+  desktop.chooseFile(ruta);
+  ventana->Command5_Click();
+  EXPECT_EQ(celda("DBGrid2", 0, 1), "-1.23456789012345E-100");
+  EXPECT_EQ(recortados("DBGrid2"), std::vector<std::string>{});
 }
 
 TEST_P(Ventana, PorcentajesDeCultivoDesdeLaVentana) {

@@ -1,0 +1,102 @@
+// The grids' columns: each at least its minimum and wide enough for its longest text, in
+// the font in use, whatever fills or empties the grid.
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QHeaderView>
+
+#include "platform/rejilla_datos.h"
+#include "platform/rejilla_vista.h"
+#include "platform/testing/rejilla_prueba.h"
+
+namespace platform {
+namespace {
+
+using prueba::textos_recortados;
+const std::vector<std::string> kNinguno;
+
+int pixeles(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
+
+TEST(RejillaVista, AColumnKeepsItsWidthInTwipsAndWidensForALongerText) {
+  RejillaVista r(5, 3, 1, 1);
+  r.setColWidth(0, 0);
+  r.setColWidth(1, 670);
+  r.setColWidth(2, 670);
+  EXPECT_TRUE(r.isColumnHidden(0));
+  EXPECT_EQ(r.columnWidth(1), pixeles(r, 670));
+
+  r.setTextMatrix(0, 1, "Septiembre");
+  r.setTextMatrix(1, 2, " 1");
+  r.setTextMatrix(2, 0, "-1.23456789012345E-100");  // a hidden column stays hidden
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  EXPECT_GT(r.columnWidth(1), pixeles(r, 670));
+  EXPECT_EQ(r.columnWidth(2), pixeles(r, 670));
+  EXPECT_TRUE(r.isColumnHidden(0));
+
+  // Emptied, the columns go back to their widths; a width given later counts the texts.
+  r.limpiar();
+  EXPECT_EQ(r.columnWidth(1), pixeles(r, 670));
+  r.setTextMatrix(3, 2, "-123456789.012345");
+  r.setColWidth(2, 200);
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  r.setColWidth(2, 0);
+  EXPECT_TRUE(r.isColumnHidden(2));
+  r.setColWidth(2, 670);
+  EXPECT_FALSE(r.isColumnHidden(2));
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+}
+
+TEST(RejillaVista, AnotherFontMeasuresTheTextsAgain) {
+  RejillaVista r(3, 2, 1, 1);
+  r.setColWidth(0, 0);
+  r.setColWidth(1, 670);
+  r.setTextMatrix(1, 1, " 1234.5");
+  const int antes = r.columnWidth(1);
+  QFont grande = r.font();
+  grande.setPointSizeF(grande.pointSizeF() * 2.5);
+  r.setFont(grande);
+  EXPECT_GT(r.columnWidth(1), antes);
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  r.setFont(QFont());
+  EXPECT_EQ(r.columnWidth(1), antes);
+}
+
+TEST(RejillaDatos, ColumnsHoldTheirHeaderTheRowsShownAndAnEditedValue) {
+  std::vector<std::string> valores = {"1", "-1.23456789012345E-100"};
+  RejillaDatos r({"Año-Mes", "Una cabecera bastante larga"});
+  r.leer_filas = [&valores](std::vector<FilaRejilla>& b, const std::optional<std::string>& inicio, bool) {
+    size_t n = 0;
+    for (size_t i = inicio ? std::stoul(*inicio) + 1 : 0; i < valores.size() && n < b.size(); ++i, ++n)
+      b[n] = {{"1950", valores[i]}, std::to_string(i)};
+    return static_cast<int>(n);
+  };
+  r.escribir_fila = [&valores](const FilaRejilla& f, const std::string& m) {
+    if (f.celdas[1]) valores[std::stoul(m)] = *f.celdas[1];
+    return true;
+  };
+  EXPECT_GT(r.columnWidth(1), r.horizontalHeader()->defaultSectionSize());
+  r.setColWidthForText(0, "0000-Septiembre");
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  const int etiqueta = r.columnWidth(0);
+
+  r.refrescar();
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  EXPECT_EQ(r.columnWidth(0), etiqueta);
+  r.editar_celda(0, 1, "-1234567890123456789.0123456789");
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  r.setColumnWidth(0, 10);  // the widths are the grid's: a refresh sets them again
+  r.refrescar();
+  EXPECT_EQ(r.columnWidth(0), etiqueta);
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+
+  // Shorter values narrow the column again, down to its header.
+  const int ancho = r.columnWidth(1);
+  valores = {"1"};
+  r.refrescar();
+  EXPECT_LT(r.columnWidth(1), ancho);
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+}
+
+}  // namespace
+}  // namespace platform
