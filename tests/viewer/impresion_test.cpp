@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 
+#include "common/salidas.h"
 #include "platform/printing.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
@@ -107,6 +108,20 @@ TEST_F(Impresion, WithoutAPrinterTheReportGoesToAPdfFileWithTheSamePages) {
   desktop.cancelFile();
   nuevo.findChild<QAction*>("menu_archivo_imprimir")->trigger();
   EXPECT_EQ(desktop.events, (std::vector<platform::Event>{{platform::Event::Kind::Save, "Sin título.pdf", platform::kPdfFilter}}));
+}
+
+TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgram) {
+  desktop.printerInstalled = false;
+  const std::string ayuda = prueba::escribir(dir, "CR.txt", "Ayuda\r\n");
+  Visor v;
+  ASSERT_TRUE(v.abrir(ayuda));
+  aplicar_regla_a_los_pdf();
+  desktop.chooseFile(ayuda);
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  platform::setPdfCheck(nullptr);
+  EXPECT_EQ(desktop.messageTexts(),
+            std::vector<std::string>{"No se puede utilizar " + ayuda + " porque es un fichero del programa."});
+  EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
 }
 
 TEST_F(Impresion, ACancelledPrintDialogPrintsNothing) {
