@@ -29,7 +29,9 @@ class Silencio : public platform::Desktop {
   }
   bool ask(const std::string&, const std::string&) override { return false; }
   platform::Answer askYesNoCancel(const std::string&, const std::string&) override { return platform::Answer::Cancel; }
-  bool choosePrinter(QPrinter&) override { return false; }
+  bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
+    return false;
+  }
   std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
   std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
   void showModal(QWidget&) override {}

@@ -87,6 +87,10 @@ bool comprobar_salida(const std::string& salida, std::initializer_list<std::stri
   return comprobar_salida(salida, std::span<const std::string>(entradas.begin(), entradas.size()));
 }
 
+void aplicar_regla_a_los_pdf() {
+  platform::setPdfCheck([](const std::string& ruta) { return comprobar_salida(ruta, std::span<const std::string>()); });
+}
+
 EjecucionConSalidas::EjecucionConSalidas() {
   descartar_creados_por_comprobacion();
   en_curso = true;

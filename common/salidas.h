@@ -32,6 +32,10 @@ std::string mensaje_choque(const std::string& salida, Choque choque);
 bool comprobar_salida(const std::string& salida, std::span<const std::string> entradas);
 bool comprobar_salida(const std::string& salida, std::initializer_list<std::string> entradas);
 
+// Makes the desktop apply the rule, with no input files, to the PDF files that printing
+// writes where no printer is installed. Called once at start-up.
+void aplicar_regla_a_los_pdf();
+
 // A run in progress: the files that its write checks create are removed again when it ends,
 // unless the run replaced them with what it wrote. One at a time.
 class EjecucionConSalidas {

@@ -18,12 +18,19 @@ class NoDesktop : public Desktop {
   std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
   void showModal(QWidget&) override {}
   void showModeless(QWidget&) override {}
-  bool choosePrinter(QPrinter&) override { return false; }
+  bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
+    return false;
+  }
   bool printWindow(QWidget&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 Desktop* g_desktop = nullptr;
+
+std::function<bool(const std::string&)>& pdfCheck() {
+  static std::function<bool(const std::string&)> check;
+  return check;
+}
 
 }  // namespace
 
@@ -36,6 +43,10 @@ void setDesktop(Desktop* d) {
   g_desktop = d;
   setMessages(d);
 }
+
+void setPdfCheck(std::function<bool(const std::string& path)> check) { pdfCheck() = std::move(check); }
+
+bool pdfAllowed(const std::string& path) { return !pdfCheck() || pdfCheck()(path); }
 
 bool CommonDialog::showOpen() {
   const auto chosen = desktop().openFile(filter, fileName);

@@ -4,6 +4,7 @@
 // printing a window's image and starting outside programs. QtDesktop shows the real thing;
 // ScriptedDesktop (tests) records each call and answers from a script.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +38,17 @@ class Desktop : public Messages {
   // Shows a window without blocking.
   virtual void showModeless(QWidget& window) = 0;
 
-  // The print dialog for `printer`, which it sets up; false when the user cancels, or when
-  // there is no printer (after telling the user).
-  virtual bool choosePrinter(QPrinter& printer) = 0;
-  // Prints the window's image on the default printer; false (after telling the user) when
-  // it could not be printed.
+  // Prints a document that `paint` draws on the printer it is given (false when the printer
+  // could not start). With a printer installed, the print dialog for `printer` (which it
+  // sets up) comes first; without one, a save dialog asks for a PDF file, proposing
+  // `document` (the document's file or name) with the extension ".pdf", and the same pages
+  // go into it. False when the user cancels, or (after telling the user) when nothing could
+  // be printed.
+  virtual bool printDocument(QPrinter& printer, const std::string& document,
+                             const std::function<bool(QPrinter&)>& paint) = 0;
+  // Prints the window's image on the default printer; without a printer, into a PDF file
+  // chosen as for printDocument, proposed under the window's title. False when the user
+  // cancels, or (after telling the user) when it could not be printed.
   virtual bool printWindow(QWidget& window) = 0;
 
   // Starts a program detached with an argument list (never through a shell); false when it
@@ -52,6 +59,11 @@ class Desktop : public Messages {
 // The desktop in use; setDesktop also installs it as messages().
 Desktop& desktop();
 void setDesktop(Desktop* desktop);
+
+// The check that a PDF file chosen for a print must pass before it is written: false (after
+// telling the user) refuses it. Every file passes until the program sets its rule.
+void setPdfCheck(std::function<bool(const std::string& path)> check);
+bool pdfAllowed(const std::string& path);
 
 // A window's one file dialog: it keeps its filter and file name between uses, and a
 // cancelled dialog leaves the name as it was.

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QWidget>
+
+#include "printing.h"
 
 namespace platform {
 namespace {
@@ -156,34 +157,22 @@ void QtDesktop::showModeless(QWidget& window) {
   window.activateWindow();
 }
 
-bool QtDesktop::choosePrinter(QPrinter& printer) {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    message("No hay ninguna impresora disponible", kAppTitle);
-    return false;
-  }
+bool QtDesktop::defaultPrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+bool QtDesktop::printDocument(QPrinter& printer, const std::string& document, const PaintPages& paint) {
+  if (!printerInstalled()) return printToPdf(*this, printer, document, paint);
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   if (!standard.isNull()) printer.setPrinterName(standard.printerName());
   QPrintDialog dialog(&printer, QApplication::activeWindow());
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return paintOrTell(*this, printer, paint);
 }
 
 bool QtDesktop::printWindow(QWidget& window) {
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    message("No hay ninguna impresora disponible", kAppTitle);
-    return false;
-  }
-  QPrinter printer(QPrinterInfo::defaultPrinter());
-  const QPixmap image = window.grab();
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    message("No se ha podido imprimir", kAppTitle);
-    return false;
-  }
-  const QRect page = painter.viewport();
-  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.drawPixmap(QRect(page.topLeft(), size), image);
-  painter.end();
-  return true;
+  if (!printerInstalled()) return printWindowToPdf(*this, window);
+  // Qt's choice: the default printer, or the first one when none is the default.
+  QPrinter printer;
+  return paintOrTell(*this, printer, [&window](QPrinter& p) { return paintWindow(window, p); });
 }
 
 bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& args) {

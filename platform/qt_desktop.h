@@ -1,7 +1,8 @@
 #pragma once
 // The real desktop: Qt message boxes, file dialogs, modal event loops, the print dialog, the
-// default printer and detached processes.
+// default printer (or a PDF file where there is none) and detached processes.
 
+#include <functional>
 #include <memory>
 
 #include "desktop.h"
@@ -12,6 +13,10 @@ namespace platform {
 
 class QtDesktop : public Desktop {
  public:
+  // Whether any printer is installed; tests replace it to take either way offscreen.
+  std::function<bool()> printerInstalled = defaultPrinterInstalled;
+  static bool defaultPrinterInstalled();
+
   void message(const std::string& text, const std::string& title) override;
   bool ask(const std::string& text, const std::string& title) override;
   Answer askYesNoCancel(const std::string& text, const std::string& title) override;
@@ -19,7 +24,8 @@ class QtDesktop : public Desktop {
   std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
   void showModal(QWidget& window) override;
   void showModeless(QWidget& window) override;
-  bool choosePrinter(QPrinter& printer) override;
+  bool printDocument(QPrinter& printer, const std::string& document,
+                     const std::function<bool(QPrinter&)>& paint) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
 };

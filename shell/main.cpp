@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "common/salidas.h"
 #include "correlation/cor_abrir.h"
 #include "distfit/mirtale.h"
 #include "doublemass/dm_abrir.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   platform::instalarTraduccionesQt(app);
   platform::QtDesktop desktop;
   platform::setDesktop(&desktop);
+  aplicar_regla_a_los_pdf();
   platform::setDecimalSeparator(platform::systemDecimalSeparator());
   platform::setProgramFolder(platform::executableFolder());
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/common.h"
+#include "common/salidas.h"
 #include "platform/qt_desktop.h"
 #include "platform/traducciones.h"
 #include "viewer/visor.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   platform::instalarTraduccionesQt(app);
   platform::QtDesktop desktop;
   platform::setDesktop(&desktop);
+  aplicar_regla_a_los_pdf();
   Visor visor;
   if (argc > 1) {
     const std::string ruta = argv[1];

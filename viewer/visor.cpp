@@ -304,8 +304,9 @@ bool Visor::escribir(const std::string& ruta) {
 void Visor::imprimir() {
   QPrinter impresora(QPrinter::HighResolution);
   impresora.setDocName(nombre());
-  if (!platform::desktop().choosePrinter(impresora)) return;
-  if (imprimir_texto(impresora, texto(), texto_->font()) < 0) platform::desktop().message(kMensajeNoImpreso);
+  platform::desktop().printDocument(impresora, ruta_.empty() ? nombre().toStdString() : ruta_, [this](QPrinter& p) {
+    return imprimir_texto(p, texto(), texto_->font()) >= 0;
+  });
 }
 
 void Visor::buscar() {

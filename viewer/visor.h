@@ -24,7 +24,6 @@ std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto);
 // The texts of the viewer's boxes.
 std::string pregunta_guardar(const QString& nombre);
 std::string mensaje_no_encontrado(const QString& buscado);
-inline constexpr const char* kMensajeNoImpreso = "No se ha podido imprimir";
 
 class Visor : public QMainWindow {
   Q_OBJECT

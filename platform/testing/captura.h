@@ -48,7 +48,9 @@ class DesktopCaptura : public Desktop {
   std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
   void showModal(QWidget& w) override { mostrar(w); }
   void showModeless(QWidget& w) override { mostrar(w); }
-  bool choosePrinter(QPrinter&) override { return false; }
+  bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
+    return false;
+  }
   bool printWindow(QWidget&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
 

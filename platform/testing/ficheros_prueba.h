@@ -21,4 +21,12 @@ inline std::string leer(const std::string& ruta) {
   return platform::readFileBytes(ruta).value_or("<no se puede leer>");
 }
 
+// The pages of a PDF file, as Qt writes them: one "/Type /Page" object each.
+inline int paginas_pdf(const std::string& ruta) {
+  const std::string pdf = leer(ruta);
+  int n = 0;
+  for (size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1)) ++n;
+  return n;
+}
+
 }  // namespace prueba

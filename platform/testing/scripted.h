@@ -84,6 +84,8 @@ class ScriptedDesktop : public Desktop, public Script {
   // Programs that fail to start.
   bool startFails = false;
   bool printFails = false;
+  // Whether a printer is installed.
+  bool printerInstalled = true;
 
   void message(const std::string& text, const std::string& title = kAppTitle) override {
     Script::message(text, title);
@@ -98,8 +100,10 @@ class ScriptedDesktop : public Desktop, public Script {
   std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
   void showModal(QWidget& window) override;
   void showModeless(QWidget& window) override;
-  // Prints to the PDF file the script chooses.
-  bool choosePrinter(QPrinter& printer) override;
+  // With a printer, the print dialog prints to the PDF file the script chooses. Without
+  // one, both ways print to a PDF file too, through the save dialog as the real desktop.
+  bool printDocument(QPrinter& printer, const std::string& document,
+                     const std::function<bool(QPrinter&)>& paint) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
 };

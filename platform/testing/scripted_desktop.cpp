@@ -1,6 +1,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/printing.h"
 #include "platform/testing/scripted.h"
 
 namespace platform {
@@ -35,17 +36,19 @@ void ScriptedDesktop::showModeless(QWidget& window) {
   window.show();
 }
 
-bool ScriptedDesktop::choosePrinter(QPrinter& printer) {
+bool ScriptedDesktop::printDocument(QPrinter& printer, const std::string& document, const PaintPages& paint) {
+  if (!printerInstalled) return printToPdf(*this, printer, document, paint);
   const auto pdf = file(Event::Kind::PrintDialog, "", printer.docName().toStdString());
   if (!pdf) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(*pdf));
-  return true;
+  return paintOrTell(*this, printer, paint);
 }
 
 bool ScriptedDesktop::printWindow(QWidget& window) {
   events.push_back({Event::Kind::Print, window.objectName().toStdString(),
                     window.windowTitle().toStdString()});
+  if (!printerInstalled) return printWindowToPdf(*this, window);
   return !printFails;
 }
 

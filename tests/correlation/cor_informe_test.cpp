@@ -11,6 +11,8 @@
 #include "correlation/cor_inicio.h"
 #include "correlation/cor_textos.h"
 #include "platform/chart_view.h"
+#include "platform/printing.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "common/common.h"
 
 namespace {
@@ -131,16 +133,30 @@ TEST_F(Informe, TwoStationsGiveOneChartAndPrintingLeavesTheMenus) {
   e.series[8].clear();
   cor_grafica* g = ejecutar(e);
   ASSERT_NE(g, nullptr);
+  const auto menus_visibles = [g] {
+    for (const char* menu : {"menu_archivo", "menu_gra1"}) {
+      auto* a = g->findChild<QAction*>(menu);
+      ASSERT_NE(a, nullptr) << menu;
+      EXPECT_TRUE(a->isVisible()) << menu;
+    }
+  };
   desktop.events.clear();
   g->menu_siguiente_Click();
   g->findChild<QAction*>("menu_imprimir")->trigger();
   EXPECT_EQ(desktop.events, (std::vector<Event>{messageEvent(cor_textos::kNoHayMasGraficas),
                                                 ventana("cor_grafica", "Gráficas Obtenidas", Event::Kind::Print)}));
-  for (const char* menu : {"menu_archivo", "menu_gra1"}) {
-    auto* a = g->findChild<QAction*>(menu);
-    ASSERT_NE(a, nullptr) << menu;
-    EXPECT_TRUE(a->isVisible()) << menu;
-  }
+  menus_visibles();
+
+  // Without a printer the window's image goes to a PDF file of one page.
+  desktop.events.clear();
+  desktop.printerInstalled = false;
+  desktop.chooseFile(dir.file("grafica.pdf"));
+  g->findChild<QAction*>("menu_imprimir")->trigger();
+  EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_grafica", "Gráficas Obtenidas", Event::Kind::Print),
+                                                {Event::Kind::Save, "Gráficas Obtenidas.pdf", platform::kPdfFilter}}));
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("grafica.pdf")), 1);
+  EXPECT_NE(leer(dir.file("grafica.pdf")).find("/Subtype /Image"), std::string::npos);
+  menus_visibles();
 }
 
 TEST_F(Informe, AFailedRunKeepsTheLastValidState) {

@@ -2,12 +2,21 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 
+#include "platform/printing.h"
 #include "platform/qt_desktop.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/scripted.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/textfile.h"
 
 namespace platform {
 namespace {
@@ -120,19 +129,197 @@ TEST(ScriptedDesktop, AnUnexpectedYesNoCancelQuestionFailsAndCancels) {
   script.choices.clear();
 }
 
+// Pages numbered 1 to n, one per page.
+PaintPages pages(int n) {
+  return [n](QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    for (int i = 1; i <= n; ++i) {
+      if (i > 1) printer.newPage();
+      painter.drawText(100, 100, QString::number(i));
+    }
+    return painter.end();
+  };
+}
+
 TEST(ScriptedDesktop, ThePrintDialogPrintsToTheChosenPdfFileOrIsCancelled) {
+  TempDir dir;
   ScriptedDesktop script;
-  script.chooseFile("/tmp/salida.pdf");
+  script.chooseFile(dir.file("salida.pdf"));
   script.cancelFile();
+  script.chooseFile(dir.file("otra.pdf"));
   QPrinter printer;
   printer.setDocName("informe.txt");
-  EXPECT_TRUE(desktop().choosePrinter(printer));
+  EXPECT_TRUE(desktop().printDocument(printer, "/datos/informe.txt", pages(2)));
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(printer.outputFileName(), "/tmp/salida.pdf");
-  EXPECT_FALSE(desktop().choosePrinter(printer));
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("salida.pdf")), 2);
+  EXPECT_FALSE(desktop().printDocument(printer, "/datos/informe.txt", pages(2)));
+  EXPECT_FALSE(desktop().printDocument(printer, "/datos/informe.txt", [](QPrinter&) { return false; }));
   using K = Event::Kind;
-  EXPECT_EQ(script.events, (std::vector<Event>{{K::PrintDialog, "informe.txt", ""}, {K::PrintDialog, "informe.txt", ""}}));
+  EXPECT_EQ(script.events, (std::vector<Event>{{K::PrintDialog, "informe.txt", ""},
+                                               {K::PrintDialog, "informe.txt", ""},
+                                               {K::PrintDialog, "informe.txt", ""},
+                                               messageEvent(kNotPrinted)}));
   EXPECT_TRUE(script.exhausted());
+}
+
+TEST(PdfNames, TheDocumentsNameWithPdfForItsExtension) {
+  const std::pair<std::string, std::string> proposals[] = {
+      {"/datos/informe.txt", "/datos/informe.pdf"},
+      {"/datos/informe", "/datos/informe.pdf"},
+      {"/da.tos/informe", "/da.tos/informe.pdf"},
+      {"/datos/.oculto", "/datos/.oculto.pdf"},
+      {"Sin título", "Sin título.pdf"},
+      {"Gráficas Obtenidas", "Gráficas Obtenidas.pdf"},
+  };
+  for (const auto& [document, pdf] : proposals) EXPECT_EQ(pdfProposal(document), pdf) << document;
+  // ".pdf" is added to a name chosen without an extension; any other is kept.
+  const std::pair<std::string, std::string> chosen[] = {
+      {"/datos/informe", "/datos/informe.pdf"},
+      {"/da.tos/informe", "/da.tos/informe.pdf"},
+      {"/datos/informe.pdf", "/datos/informe.pdf"},
+      {"/datos/informe.PDF", "/datos/informe.PDF"},
+      {"/datos/informe.doc", "/datos/informe.doc"},
+  };
+  for (const auto& [name, pdf] : chosen) EXPECT_EQ(pdfChosen(name), pdf) << name;
+}
+
+class WithoutAPrinter : public ::testing::Test {
+ protected:
+  WithoutAPrinter() { script.printerInstalled = false; }
+  ~WithoutAPrinter() override {
+    EXPECT_TRUE(script.exhausted());
+    setPdfCheck(nullptr);
+  }
+  TempDir dir;
+  ScriptedDesktop script;
+};
+
+TEST_F(WithoutAPrinter, ADocumentGoesToAPdfFileChosenInASaveDialog) {
+  script.chooseFile(dir.file("informe"));  // ".pdf" added
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName("informe.txt");
+  EXPECT_TRUE(desktop().printDocument(printer, "/datos/informe.txt", pages(3)));
+  EXPECT_EQ(script.events, (std::vector<Event>{{Event::Kind::Save, "/datos/informe.pdf", kPdfFilter}}));
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("informe.pdf")), 3);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("informe")));
+}
+
+TEST_F(WithoutAPrinter, AWindowsImageGoesToAPdfFileOfOnePage) {
+  QWidget w;
+  w.setObjectName("cor_grafica");
+  w.setWindowTitle("Gráficas Obtenidas");
+  w.resize(400, 300);
+  script.chooseFile(dir.file("grafica.pdf"));
+  EXPECT_TRUE(desktop().printWindow(w));
+  using K = Event::Kind;
+  EXPECT_EQ(script.events, (std::vector<Event>{{K::Print, "cor_grafica", "Gráficas Obtenidas"},
+                                               {K::Save, "Gráficas Obtenidas.pdf", kPdfFilter}}));
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("grafica.pdf")), 1);
+  EXPECT_NE(prueba::leer(dir.file("grafica.pdf")).find("/Subtype /Image"), std::string::npos);
+}
+
+// A file of the chosen name keeps its bytes unless a whole PDF replaces it; the user hears
+// why, except after a cancel.
+TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // nullopt: the dialog is cancelled
+    bool refused;                     // by the program's rule
+    PaintPages paint;
+    std::vector<std::string> messages;
+  };
+  const std::string existing = dir.file("existente.pdf");
+  const Case cases[] = {
+      {"cancelled", std::nullopt, false, pages(1), {}},
+      {"refused by the rule", dir.file("existente"), true, pages(1), {"rechazado " + existing}},
+      {"the printer did not start", existing, false, [](QPrinter&) { return false; }, {kNoPrinter}},
+      {"nothing was painted", existing, false, [](QPrinter&) { return true; }, {kNoPrinter}},
+      {"a folder that is missing", dir.file("no/existe.pdf"), false, pages(1), {kNoPrinter}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(writeFileBytes(existing, "anterior"));
+    script.events.clear();
+    script.files.push_back(c.file);
+    setPdfCheck([&c](const std::string& path) {
+      if (c.refused) messages().message("rechazado " + path);
+      return !c.refused;
+    });
+    QPrinter printer;
+    EXPECT_FALSE(desktop().printDocument(printer, "informe.txt", c.paint)) << c.what;
+    EXPECT_EQ(script.messageTexts(), c.messages) << c.what;
+    EXPECT_EQ(prueba::leer(existing), "anterior") << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+// The real dialogs: Qt's own save dialog for the PDF, and the print dialog when a printer
+// is installed. `act` runs on each modal dialog that shows.
+class RealDialogs : public ::testing::Test {
+ protected:
+  RealDialogs() {
+    // A window closed by an earlier test, still active until its deferred delete, would
+    // become the dialogs' parent and take them with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setDesktop(&qt);
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget* shown = QApplication::activeModalWidget();
+      if (!shown) return;
+      if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+        boxes.push_back(box->text().toStdString());
+        box->accept();
+      } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
+        dialogs.push_back(dialog->metaObject()->className());
+        act(*dialog);
+      }
+    });
+    timer.start();
+  }
+  ~RealDialogs() override { setDesktop(nullptr); }
+
+  QtDesktop qt;
+  TempDir dir;
+  QTimer timer;
+  std::function<void(QDialog&)> act = [](QDialog& d) { d.reject(); };
+  std::vector<std::string> dialogs, boxes;
+};
+
+TEST_F(RealDialogs, WithoutAPrinterTheSaveDialogNamesThePdf) {
+  qt.printerInstalled = [] { return false; };
+  QStringList filters, proposed;
+  act = [&](QDialog& d) {
+    auto& files = static_cast<QFileDialog&>(d);
+    filters = files.nameFilters();
+    proposed = files.selectedFiles();
+    // Typed by the user (selectFile leaves a name box with the focus alone).
+    files.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(dir.file("grafica")));
+    d.accept();  // QFileDialog::accept, through the public base
+  };
+  QWidget w;
+  w.setWindowTitle("Grafico");
+  w.resize(300, 200);
+  EXPECT_TRUE(desktop().printWindow(w));
+  EXPECT_EQ(dialogs, std::vector<std::string>{"QFileDialog"});
+  EXPECT_EQ(filters, QStringList{"(*.pdf) (Documento PDF) (*.pdf)"});
+  ASSERT_EQ(proposed.size(), 1);
+  EXPECT_TRUE(proposed.front().endsWith("/Grafico.pdf")) << proposed.front().toStdString();
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("grafica.pdf")), 1);
+
+  // Cancelled: no box.
+  act = [](QDialog& d) { d.reject(); };
+  QPrinter printer;
+  EXPECT_FALSE(desktop().printDocument(printer, "informe.txt", pages(1)));
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"QFileDialog", "QFileDialog"}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RealDialogs, WithAPrinterThePrintDialogComesFirst) {
+  qt.printerInstalled = [] { return true; };
+  QPrinter printer;
+  EXPECT_FALSE(desktop().printDocument(printer, "informe.txt", pages(1)));  // cancelled
+  EXPECT_EQ(dialogs, std::vector<std::string>{"QPrintDialog"});
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 
+#include "common/salidas.h"
+#include "platform/printing.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
 #include "viewer/impresion.h"
@@ -13,13 +15,7 @@
 
 namespace {
 
-// The pages of a PDF file, as Qt writes them: one "/Type /Page" object each.
-int paginas_pdf(const std::string& ruta) {
-  const std::string pdf = prueba::leer(ruta);
-  int n = 0;
-  for (size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1)) ++n;
-  return n;
-}
+using prueba::paginas_pdf;
 
 const std::string kInforme = BRISALDE_SOURCE_DIR "/tests/engines/casos/bal1_informe_coma.txt";
 
@@ -92,6 +88,40 @@ TEST_F(Impresion, OnlyThePagesChosenInTheDialogArePrinted) {
   impresora.setFromTo(2, 3);
   EXPECT_EQ(imprimir_texto(impresora, texto, QFont("DejaVu Sans Mono", 9)), 2);
   EXPECT_EQ(paginas_pdf(dir.file("parte.pdf")), 2);
+}
+
+TEST_F(Impresion, WithoutAPrinterTheReportGoesToAPdfFileWithTheSamePages) {
+  desktop.printerInstalled = false;
+  Visor v;
+  ASSERT_TRUE(v.abrir(kInforme));
+  desktop.chooseFile(dir.file("informe"));
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  // Proposed beside the report; ".pdf" added to a name without an extension.
+  EXPECT_EQ(desktop.events, (std::vector<platform::Event>{
+                                {platform::Event::Kind::Save, BRISALDE_SOURCE_DIR "/tests/engines/casos/bal1_informe_coma.pdf",
+                                 platform::kPdfFilter}}));
+  EXPECT_EQ(paginas_pdf(dir.file("informe.pdf")), 2);
+
+  // A new document is proposed under its title.
+  desktop.events.clear();
+  Visor nuevo;
+  desktop.cancelFile();
+  nuevo.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  EXPECT_EQ(desktop.events, (std::vector<platform::Event>{{platform::Event::Kind::Save, "Sin título.pdf", platform::kPdfFilter}}));
+}
+
+TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgram) {
+  desktop.printerInstalled = false;
+  const std::string ayuda = prueba::escribir(dir, "CR.txt", "Ayuda\r\n");
+  Visor v;
+  ASSERT_TRUE(v.abrir(ayuda));
+  aplicar_regla_a_los_pdf();
+  desktop.chooseFile(ayuda);
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  platform::setPdfCheck(nullptr);
+  EXPECT_EQ(desktop.messageTexts(),
+            std::vector<std::string>{"No se puede utilizar " + ayuda + " porque es un fichero del programa."});
+  EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
 }
 
 TEST_F(Impresion, ACancelledPrintDialogPrintsNothing) {

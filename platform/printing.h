@@ -1,0 +1,43 @@
+#pragma once
+// What both desktops share of printing: the PDF file written where no printer is installed,
+// and a window's image on a page.
+
+#include <functional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+class Desktop;
+class Messages;
+
+inline constexpr const char* kPdfFilter = "(*.pdf) (Documento PDF)|*.pdf";
+inline constexpr const char* kNoPrinter = "No hay ninguna impresora disponible";
+inline constexpr const char* kNotPrinted = "No se ha podido imprimir";
+
+using PaintPages = std::function<bool(QPrinter&)>;
+
+// The name a PDF of `document` is proposed under: its extension replaced by ".pdf".
+std::string pdfProposal(const std::string& document);
+// The name chosen in the save dialog, with ".pdf" added when it has no extension.
+std::string pdfChosen(const std::string& path);
+
+// The save dialog for a PDF file, then `paint` draws the pages on `printer` into a
+// temporary file, which replaces the chosen file (atomically) only once it is complete.
+// False when the dialog is cancelled, or when the program's rule refuses the file (after
+// its message) or it could not be written (after kNoPrinter).
+bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint);
+
+// The same for a window's image, proposed under the window's title.
+bool printWindowToPdf(Desktop& desktop, QWidget& window);
+
+// Paints on a printer that the user chose; false, after kNotPrinted, when it could not.
+bool paintOrTell(Messages& messages, QPrinter& printer, const PaintPages& paint);
+
+// The window's image as it shows, scaled to the page keeping its proportions; false when
+// the printer could not start.
+bool paintWindow(QWidget& window, QPrinter& printer);
+
+}  // namespace platform
