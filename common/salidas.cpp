@@ -88,7 +88,8 @@ bool comprobar_salida(const std::string& salida, std::initializer_list<std::stri
 }
 
 void aplicar_regla_a_los_pdf() {
-  platform::setPdfCheck([](const std::string& ruta) { return comprobar_salida(ruta, std::span<const std::string>()); });
+  platform::setPdfCheck(
+      [](const std::string& ruta, const std::string& documento) { return comprobar_salida(ruta, {documento}); });
 }
 
 EjecucionConSalidas::EjecucionConSalidas() {

@@ -32,8 +32,9 @@ std::string mensaje_choque(const std::string& salida, Choque choque);
 bool comprobar_salida(const std::string& salida, std::span<const std::string> entradas);
 bool comprobar_salida(const std::string& salida, std::initializer_list<std::string> entradas);
 
-// Makes the desktop apply the rule, with no input files, to the PDF files that printing
-// writes where no printer is installed. Called once at start-up.
+// Makes the desktop apply the rule to the PDF files that printing writes where no printer is
+// installed, the document printed being the input: a PDF never replaces it. Called once at
+// start-up.
 void aplicar_regla_a_los_pdf();
 
 // A run in progress: the files that its write checks create are removed again when it ends,

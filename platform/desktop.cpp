@@ -27,8 +27,8 @@ class NoDesktop : public Desktop {
 
 Desktop* g_desktop = nullptr;
 
-std::function<bool(const std::string&)>& pdfCheck() {
-  static std::function<bool(const std::string&)> check;
+PdfCheck& pdfCheck() {
+  static PdfCheck check;
   return check;
 }
 
@@ -44,9 +44,11 @@ void setDesktop(Desktop* d) {
   setMessages(d);
 }
 
-void setPdfCheck(std::function<bool(const std::string& path)> check) { pdfCheck() = std::move(check); }
+void setPdfCheck(PdfCheck check) { pdfCheck() = std::move(check); }
 
-bool pdfAllowed(const std::string& path) { return !pdfCheck() || pdfCheck()(path); }
+bool pdfAllowed(const std::string& path, const std::string& document) {
+  return !pdfCheck() || pdfCheck()(path, document);
+}
 
 bool CommonDialog::showOpen() {
   const auto chosen = desktop().openFile(filter, fileName);

@@ -61,9 +61,11 @@ Desktop& desktop();
 void setDesktop(Desktop* desktop);
 
 // The check that a PDF file chosen for a print must pass before it is written: false (after
-// telling the user) refuses it. Every file passes until the program sets its rule.
-void setPdfCheck(std::function<bool(const std::string& path)> check);
-bool pdfAllowed(const std::string& path);
+// telling the user) refuses it. `document` is the file being printed, empty for a window.
+// Every file passes until the program sets its rule.
+using PdfCheck = std::function<bool(const std::string& path, const std::string& document)>;
+void setPdfCheck(PdfCheck check);
+bool pdfAllowed(const std::string& path, const std::string& document);
 
 // A window's one file dialog: it keeps its filter and file name between uses, and a
 // cancelled dialog leaves the name as it was.

@@ -30,22 +30,14 @@ bool wholePdf(const std::string& bytes) {
          bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
-}  // namespace
-
-std::string pdfProposal(const std::string& document) {
-  return document.substr(0, extensionStart(document)) + ".pdf";
-}
-
-std::string pdfChosen(const std::string& path) {
-  return extensionStart(path) == std::string::npos ? path + ".pdf" : path;
-}
-
-bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {
-  const auto chosen = desktop.saveFile(kPdfFilter, pdfProposal(document));
+// The save dialog proposing `proposal`, the rule with `input` as the file printed, then the
+// pages into a temporary file that replaces the chosen one only once it is whole.
+bool printIntoPdf(Desktop& desktop, QPrinter& printer, const std::string& proposal, const std::string& input,
+                  const PaintPages& paint) {
+  const auto chosen = desktop.saveFile(kPdfFilter, pdfProposal(proposal));
   if (!chosen) return false;
   const std::string path = pdfChosen(*chosen);
-  if (!pdfAllowed(path)) return false;
-  // A file of that name keeps its bytes until the new one is whole.
+  if (!pdfAllowed(path, input)) return false;
   QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/brisalde-XXXXXX.pdf"));
   bool ok = temp.open();
   if (ok) {
@@ -61,10 +53,24 @@ bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document
   return ok;
 }
 
+}  // namespace
+
+std::string pdfProposal(const std::string& document) {
+  return document.substr(0, extensionStart(document)) + ".pdf";
+}
+
+std::string pdfChosen(const std::string& path) {
+  return extensionStart(path) == std::string::npos ? path + ".pdf" : path;
+}
+
+bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {
+  return printIntoPdf(desktop, printer, document, document, paint);
+}
+
 bool printWindowToPdf(Desktop& desktop, QWidget& window) {
   QPrinter printer;
-  return printToPdf(desktop, printer, window.windowTitle().toStdString(),
-                    [&window](QPrinter& p) { return paintWindow(window, p); });
+  return printIntoPdf(desktop, printer, window.windowTitle().toStdString(), std::string(),
+                      [&window](QPrinter& p) { return paintWindow(window, p); });
 }
 
 bool paintOrTell(Messages& messages, QPrinter& printer, const PaintPages& paint) {

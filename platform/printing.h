@@ -25,8 +25,8 @@ std::string pdfProposal(const std::string& document);
 std::string pdfChosen(const std::string& path);
 
 // The save dialog for a PDF file, then `paint` draws the pages on `printer` into a
-// temporary file, which replaces the chosen file (atomically) only once it is complete.
-// False when the dialog is cancelled, or when the program's rule refuses the file (after
+// temporary file, which replaces the chosen file (atomically) only once it is complete. The
+// program's rule sees `document` as the file printed, so the PDF never replaces it. False when the dialog is cancelled, or when the program's rule refuses the file (after
 // its message) or it could not be written (after kNoPrinter).
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint);
 

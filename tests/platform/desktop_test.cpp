@@ -241,7 +241,7 @@ TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
     ASSERT_TRUE(writeFileBytes(existing, "anterior"));
     script.events.clear();
     script.files.push_back(c.file);
-    setPdfCheck([&c](const std::string& path) {
+    setPdfCheck([&c](const std::string& path, const std::string&) {
       if (c.refused) messages().message("rechazado " + path);
       return !c.refused;
     });

@@ -114,7 +114,7 @@ TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgram) {
   desktop.printerInstalled = false;
   const std::string ayuda = prueba::escribir(dir, "CR.txt", "Ayuda\r\n");
   Visor v;
-  ASSERT_TRUE(v.abrir(ayuda));
+  ASSERT_TRUE(v.abrir(kInforme));
   aplicar_regla_a_los_pdf();
   desktop.chooseFile(ayuda);
   v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
@@ -122,6 +122,21 @@ TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgram) {
   EXPECT_EQ(desktop.messageTexts(),
             std::vector<std::string>{"No se puede utilizar " + ayuda + " porque es un fichero del programa."});
   EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
+}
+
+// Naming the report itself as the PDF would lose the report: the rule takes it as the input.
+TEST_F(Impresion, APdfNeverReplacesTheReportItPrints) {
+  desktop.printerInstalled = false;
+  const std::string informe = prueba::escribir(dir, "informe.txt", "Informe\r\n");
+  Visor v;
+  ASSERT_TRUE(v.abrir(informe));
+  aplicar_regla_a_los_pdf();
+  desktop.chooseFile(informe);
+  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  platform::setPdfCheck(nullptr);
+  EXPECT_EQ(desktop.messageTexts(),
+            std::vector<std::string>{"No se puede escribir en " + informe + " porque es uno de los ficheros de datos."});
+  EXPECT_EQ(prueba::leer(informe), "Informe\r\n");
 }
 
 TEST_F(Impresion, ACancelledPrintDialogPrintsNothing) {
