@@ -2,9 +2,9 @@
 // Checks that run before the focus leaves a text box, as the original toolkit's validation
 // did: on Tab and Backtab in a checked box, on a mouse press that would give the focus to
 // another control (or switch a tab page), and on any other loss of focus. A refused check
-// swallows the event, or puts the focus back, so the user stays in the box. Focus changes
-// caused by popups and menus run no check, and a message box shown by a check never starts
-// a second one.
+// swallows the event, or puts the focus back, so the user stays in the box. Popups, menus
+// and the window's activation leave the window's focus where it is and run no check, and a
+// message box shown by a check never starts a second one.
 //
 // The box that holds the focus is followed through the window's own focus, not through the
 // focus events alone: while a message box has the activation the focus moves without any
