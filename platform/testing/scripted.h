@@ -87,15 +87,14 @@ class ScriptedDesktop : public Desktop, public Script {
   // Whether a printer is installed.
   bool printerInstalled = true;
 
-  void message(const std::string& text, const std::string& title = kAppTitle) override {
-    Script::message(text, title);
-  }
-  bool ask(const std::string& text, const std::string& title = kAppTitle) override {
-    return Script::ask(text, title);
-  }
-  Answer askYesNoCancel(const std::string& text, const std::string& title = kAppTitle) override {
-    return Script::askYesNoCancel(text, title);
-  }
+  // Message and question boxes shown as Qt's real modal boxes (QtDesktop), where the focus
+  // and the window's activation matter: each is recorded as usual, and a timer answers it
+  // from the script by clicking its button ("Aceptar", "Sí", "No" or "Cancelar").
+  bool realMessageBoxes = false;
+
+  void message(const std::string& text, const std::string& title = kAppTitle) override;
+  bool ask(const std::string& text, const std::string& title = kAppTitle) override;
+  Answer askYesNoCancel(const std::string& text, const std::string& title = kAppTitle) override;
   std::optional<std::string> openFile(const std::string& filter, const std::string& fileName) override;
   std::optional<std::string> saveFile(const std::string& filter, const std::string& fileName) override;
   void showModal(QWidget& window) override;

@@ -1,13 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/printing.h"
+#include "platform/qt_desktop.h"
 #include "platform/testing/scripted.h"
 
 namespace platform {
+namespace {
+
+// Runs `show`, which shows a real modal box with `text`, and clicks the box's button
+// `caption` with the mouse once the box is up. A box that never comes, or lacks the button,
+// is a test failure and is closed.
+template <typename Show>
+auto clickWhenShown(const std::string& text, const char* caption, Show show) {
+  QTimer timer;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box && box->isVisible()) {
+      timer.stop();
+      EXPECT_EQ(box->text().toStdString(), text);
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == QString::fromUtf8(caption)) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button " << caption << " in the box " << text;
+      box->reject();
+    } else if (waited.elapsed() > 10000) {
+      timer.stop();
+      ADD_FAILURE() << "the box never showed: " << text;
+    }
+  });
+  timer.start(5);
+  return show();
+}
+
+}  // namespace
 
 ScriptedDesktop::ScriptedDesktop() { setDesktop(this); }
 ScriptedDesktop::~ScriptedDesktop() { setDesktop(nullptr); }
+
+void ScriptedDesktop::message(const std::string& text, const std::string& title) {
+  Script::message(text, title);
+  if (!realMessageBoxes) return;
+  clickWhenShown(text, "Aceptar", [&] {
+    QtDesktop().message(text, title);
+    return 0;
+  });
+}
+
+bool ScriptedDesktop::ask(const std::string& text, const std::string& title) {
+  const bool yes = Script::ask(text, title);
+  if (!realMessageBoxes) return yes;
+  return clickWhenShown(text, yes ? "Sí" : "No", [&] { return QtDesktop().ask(text, title); });
+}
+
+Answer ScriptedDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
+  const Answer a = Script::askYesNoCancel(text, title);
+  if (!realMessageBoxes) return a;
+  const char* caption = a == Answer::Yes ? "Sí" : a == Answer::No ? "No" : "Cancelar";
+  return clickWhenShown(text, caption, [&] { return QtDesktop().askYesNoCancel(text, title); });
+}
 
 std::optional<std::string> ScriptedDesktop::openFile(const std::string& filter,
                                                      const std::string& fileName) {

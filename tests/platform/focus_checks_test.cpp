@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "platform/focus_checks.h"
+#include "platform/testing/eventos_reales.h"
+#include "platform/testing/scripted.h"
 
 namespace platform {
 namespace {
@@ -20,6 +22,7 @@ struct Window {
   QLineEdit* free = new QLineEdit(&w);
   QPushButton* button = new QPushButton("b", &w);
   bool refuse = false;
+  bool ask = false;  // the check asks the user instead
   std::vector<std::string> log;
   std::unique_ptr<FocusChecks> checks;
 
@@ -32,7 +35,7 @@ struct Window {
     hooks.checked = [this](QLineEdit* c) { return c == checked; };
     hooks.check = [this](QLineEdit*) {
       log.push_back("check");
-      return !refuse;
+      return ask ? desktop().ask("¿Dejar la caja?") : !refuse;
     };
     hooks.gotFocus = [this](QLineEdit* c) { log.push_back(c == checked ? "in" : "in-free"); };
     hooks.lostFocus = [this](QLineEdit*) { log.push_back("out"); };
@@ -103,6 +106,69 @@ TEST(FocusChecks, PopupsRunNoCheckAndLeaveRunsTheCheckAndTheLeave) {
   win.refuse = false;
   EXPECT_TRUE(win.checks->leave(win.checked));
   EXPECT_EQ(win.log, (std::vector<std::string>{"check", "check", "out"}));
+}
+
+// A real question takes the activation from the window: the Tab's move after "Sí" comes
+// without focus events, and the leave and the entry still run; after "No" the box keeps the
+// focus and its entry does not run again when the window is active again.
+TEST(FocusChecks, ARealQuestionLeavesTheWindowInactiveAndTheMoveStillRuns) {
+  ScriptedDesktop desktop;
+  desktop.realMessageBoxes = true;
+  Window win;
+  prueba::activar(win.w);
+  win.log.clear();
+  win.ask = true;
+  desktop.answerNo();
+  QTest::keyClick(win.checked, Qt::Key_Tab);
+  prueba::esperar();
+  EXPECT_EQ(win.w.focusWidget(), win.checked);
+  prueba::activar(win.w);
+  EXPECT_EQ(win.log, (std::vector<std::string>{"check"}));
+
+  desktop.answerYes();
+  QTest::keyClick(win.checked, Qt::Key_Tab);
+  EXPECT_FALSE(win.w.isActiveWindow());
+  prueba::esperar();
+  EXPECT_EQ(win.w.focusWidget(), win.free);
+  EXPECT_EQ(win.log, (std::vector<std::string>{"check", "check", "out", "in-free"}));
+  EXPECT_TRUE(desktop.exhausted());
+}
+
+// A press that moves the focus while the window is inactive: the entry runs after it.
+TEST(FocusChecks, APressOnAnInactiveWindowRunsTheEntry) {
+  Window win;
+  win.free->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  win.log.clear();
+  {
+    QWidget other;
+    prueba::activar(other);
+  }
+  prueba::esperar();
+  ASSERT_FALSE(win.w.isActiveWindow());
+  prueba::pulsar(*win.checked);
+  EXPECT_EQ(win.w.focusWidget(), win.checked);
+  EXPECT_EQ(win.log, (std::vector<std::string>{"in"}));
+  prueba::activar(win.w);
+  EXPECT_EQ(win.log, (std::vector<std::string>{"in"}));
+}
+
+// A text the program sets in the box with the focus counts as its unchanged text; the
+// user's typing does not, nor a text set in a box without the focus.
+TEST(FocusChecks, AProgramTextInTheBoxWithTheFocusIsItsUnchangedText) {
+  Window win;
+  win.checked->setText("1990");
+  EXPECT_EQ(win.log, (std::vector<std::string>{"in"}));
+  QTest::keyClicks(win.checked, "5");
+  win.checked->insert("6");
+  EXPECT_EQ(win.log, (std::vector<std::string>{"in"}));
+  win.checked->clear();
+  EXPECT_EQ(win.log, (std::vector<std::string>{"in", "in"}));
+  win.free->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  win.log.clear();
+  win.checked->setText("1");
+  EXPECT_TRUE(win.log.empty());
 }
 
 }  // namespace

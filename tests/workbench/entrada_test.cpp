@@ -17,6 +17,7 @@
 #include "platform/testing/rejilla_prueba.h"
 #include "etp_prueba.h"
 #include "platform/cp1252.h"
+#include "platform/testing/eventos_reales.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/dibujo.h"
 #include "workbench/entrada.h"
@@ -426,7 +427,7 @@ TEST_P(Ventana, LaComprobacionCorreAntesDeQueSeVayaElFoco) {
   QLineEdit* e = caja("años");
   e->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
-  e->setText("3x");
+  prueba::teclear(*e, "3x");  // typed: a text the program sets is not checked
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QApplication::sendEvent(e, &tab);
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(cajas_serie::kAñosNoNumerico)});

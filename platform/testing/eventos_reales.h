@@ -1,0 +1,66 @@
+#pragma once
+// A user's key presses and clicks as real events, for the tests where the focus matters:
+// the window made active as the window system makes it, clicks that arrive at the native
+// window (where the focus checks see them first), typing over a box's text, Tab.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace prueba {
+
+// Shows the window and waits until it is the active one.
+inline void activar(QWidget& ventana) {
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+}
+
+// Lets the events that the last action posted run, as the event loop would.
+inline void esperar() { QTest::qWait(20); }
+
+// A left click in the middle of `control`, through its window.
+inline void pulsar(QWidget& control) {
+  QWidget* ventana = control.window();
+  QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, control.mapTo(ventana, control.rect().center()));
+  esperar();
+}
+
+// A menu command chosen with the mouse: the menu's title in the window's menu bar, then the
+// item in the menu that opens.
+inline void elegir(QWidget& ventana, const char* menu, const char* accion) {
+  auto* barra = ventana.findChild<QMenuBar*>();
+  auto* m = ventana.findChild<QMenu*>(QString::fromUtf8(menu));
+  auto* a = ventana.findChild<QAction*>(QString::fromUtf8(accion));
+  ASSERT_TRUE(barra && m && a) << menu << " " << accion;
+  const QPoint titulo = barra->mapTo(&ventana, barra->actionGeometry(m->menuAction()).center());
+  QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, titulo);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+  QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->actionGeometry(a).center());
+  esperar();
+}
+
+// Types over the box's whole text, as the user does with Ctrl+A and the keys.
+inline void teclear(QLineEdit& caja, const QString& texto) {
+  QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+  if (texto.isEmpty())
+    QTest::keyClick(&caja, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(&caja, texto);
+}
+
+// Tab in the control that holds the window's focus.
+inline void tab(QWidget& ventana) {
+  QWidget* foco = ventana.focusWidget();
+  ASSERT_NE(foco, nullptr);
+  QTest::keyClick(foco, Qt::Key_Tab);
+  esperar();
+}
+
+}  // namespace prueba

@@ -1,0 +1,176 @@
+// The workbench's year boxes as a user meets them: real key presses and clicks, and the
+// questions and messages in Qt's real modal boxes, which take the activation from the window
+// while they are up (offscreen here, under Xvfb in the xcb run).
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/cajas_serie.h"
+#include "etp_prueba.h"
+#include "platform/rejilla_datos.h"
+#include "platform/testing/eventos_reales.h"
+#include "workbench/entrada.h"
+#include "workbench/etp_textos.h"
+
+namespace {
+
+using namespace etp;
+using namespace etp_prueba;
+using namespace prueba;
+using platform::askEvent;
+using platform::Event;
+using platform::messageEvent;
+
+const Event kCambiar = askEvent(cajas_serie::kCambiarSerie, cajas_serie::kTituloCambiarSerie);
+const Event kNuevo = askEvent(textos::kNuevo, textos::kTituloNuevo);
+
+class Foco : public ::testing::Test {
+ public:
+  Foco() : separador_(',') {
+    llenar_meses_y_separador();
+    desktop.realMessageBoxes = true;
+    ventana = std::make_unique<entrada>(estado);
+    activar(*ventana);
+  }
+  void TearDown() override { EXPECT_TRUE(desktop.exhausted()) << "answers left unused"; }
+
+  QLineEdit& caja(const char* nombre) { return *ventana->findChild<QLineEdit*>(QString::fromUtf8(nombre)); }
+  QWidget& control(const char* nombre) { return *ventana->findChild<QWidget*>(QString::fromUtf8(nombre)); }
+  std::string texto(const char* nombre) { return caja(nombre).text().toStdString(); }
+  std::string celda(const char* rejilla, int fila) {
+    auto* item = ventana->findChild<platform::RejillaDatos*>(rejilla)->item(fila, 0);
+    return item ? item->text().toStdString() : std::string("<sin celda>");
+  }
+  QWidget* foco() { return ventana->focusWidget(); }
+  void pagina(int i) { ventana->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(i); }
+
+  // "Cargar Temperaturas" clicked, with two years of a monthly series from `año`.
+  void cargar(int año) {
+    const std::string ruta = carpeta.otra("t" + std::to_string(año) + ".txt");
+    std::string datos;
+    for (int a = año; a < año + 2; ++a) datos += std::to_string(a) + " 1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+    platform::writeFileBytes(ruta, datos);
+    desktop.chooseFile(ruta);
+    pulsar(control("Command6"));
+    ASSERT_EQ(texto("primer"), std::to_string(año));
+    ASSERT_EQ(texto("años"), "2");
+  }
+
+  platform::ScopedDecimalSeparator separador_;
+  Carpeta carpeta;
+  platform::ScriptedDesktop desktop;
+  EstadoEtp estado;
+  std::unique_ptr<entrada> ventana;
+};
+
+// The question takes the activation; after "Sí" the Tab's move happens while the window is
+// inactive, and the labels are rebuilt all the same. The box the focus reached was set by the
+// program, so leaving it asks nothing.
+TEST_F(Foco, TrasSiSeRehacenLasEtiquetasYLaCajaSiguienteNoPregunta) {
+  pagina(1);
+  cargar(1980);
+  EXPECT_EQ(celda("DBGrid1", 0), "1980");
+  pulsar(caja("primer"));
+  teclear(caja("primer"), "1985");
+  desktop.answerYes();
+  tab(*ventana);
+  EXPECT_EQ(celda("DBGrid1", 0), "1985-Octubre");
+  EXPECT_EQ(celda("DBGrid1", 23), "1986-Septiembre");
+  EXPECT_EQ(estado.tabla_pluviometria[1].etiqueta, "1986");
+  EXPECT_EQ(foco(), &caja("años"));
+
+  tab(*ventana);
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{kCambiar.text});
+  EXPECT_NE(foco(), &caja("años"));
+
+  // The window active again, as a window manager makes it: nothing more is asked.
+  activar(*ventana);
+  pulsar(caja("años"));
+  tab(*ventana);
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{kCambiar.text});
+}
+
+// "No" keeps the focus only for the user's own change; the text the program set passes.
+TEST_F(Foco, NoDevuelveElFocoSoloAlCambioDelUsuario) {
+  pagina(1);
+  cargar(1980);
+  pulsar(caja("años"));
+  teclear(caja("años"), "3");
+  desktop.answerNo();
+  tab(*ventana);
+  EXPECT_EQ(foco(), &caja("años"));
+  EXPECT_EQ(texto("años"), "3");
+  EXPECT_EQ(celda("DBGrid1", 0), "1980");
+
+  teclear(caja("años"), "2");
+  tab(*ventana);
+  EXPECT_NE(foco(), &caja("años"));
+  EXPECT_EQ(celda("DBGrid1", 0), "1980-Octubre");
+  EXPECT_EQ(desktop.events.back(), kCambiar);
+}
+
+// "Primer año" held the focus before a load that a dialog covered; the click that brings the
+// user back lands while the window is still inactive. Leaving the loaded year asks nothing.
+TEST_F(Foco, ElAñoCargadoNoSeCompruebaTrasUnDialogo) {
+  pagina(1);
+  cargar(1980);
+  pulsar(caja("primer"));
+  cargar(1990);
+  // The file dialog took the activation and gave it back to nobody.
+  {
+    QWidget dialogo;
+    activar(dialogo);
+  }
+  esperar();
+  ASSERT_FALSE(ventana->isActiveWindow());
+  pulsar(caja("primer"));
+  activar(*ventana);
+  ASSERT_EQ(foco(), &caja("primer"));
+  tab(*ventana);
+  EXPECT_TRUE(desktop.messageTexts().empty());
+  EXPECT_EQ(foco(), &caja("años"));
+  EXPECT_EQ(celda("DBGrid1", 0), "1990-Octubre");
+}
+
+// "Nuevo" empties the box that holds the focus: a click elsewhere goes through; only a text
+// the user then types is checked.
+TEST_F(Foco, NuevoNoAtrapaEnLaCajaVaciada) {
+  pagina(1);
+  cargar(1980);
+  pulsar(caja("años"));
+  desktop.answerYes();
+  elegir(*ventana, "archivo", "nuevo");
+  EXPECT_EQ(texto("años"), "");
+  activar(*ventana);
+  ASSERT_EQ(foco(), &caja("años"));
+  desktop.cancelFile();
+  pulsar(control("Command6"));
+  EXPECT_EQ(foco(), &control("Command6"));
+  ASSERT_EQ(desktop.events.size(), 3u);
+  EXPECT_EQ(desktop.events[1], kNuevo);
+  EXPECT_EQ(desktop.events[2].kind, Event::Kind::Open);
+
+  pulsar(caja("años"));
+  teclear(caja("años"), "2x");
+  pulsar(control("Command6"));
+  EXPECT_EQ(desktop.events.back(), messageEvent(cajas_serie::kAñosNoNumerico));
+  EXPECT_EQ(foco(), &caja("años"));
+}
+
+// The rainfall boxes: "Sí" in the real box rebuilds the rainfall labels.
+TEST_F(Foco, LaPluviometriaSeRehaceTrasSi) {
+  pagina(3);
+  pulsar(caja("i_p"));
+  teclear(caja("i_p"), "1970");
+  tab(*ventana);
+  ASSERT_EQ(foco(), &caja("i_n"));
+  teclear(caja("i_n"), "3");
+  desktop.answerYes();
+  tab(*ventana);
+  EXPECT_EQ(celda("DBGrid2", 2), "1972");
+  EXPECT_EQ(celda("DBGrid2", 3), "");
+}
+
+}  // namespace
