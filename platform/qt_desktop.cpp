@@ -192,4 +192,11 @@ bool QtDesktop::startProgram(const std::string& program, const std::vector<std::
   return QProcess::startDetached(q(program), list);
 }
 
+void QtDesktop::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
 }  // namespace platform
