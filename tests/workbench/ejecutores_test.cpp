@@ -226,6 +226,17 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
        datos(carpeta.otra("duro")),
        [&] { std::filesystem::create_hard_link(carpeta.prog("est1tem.inp"), carpeta.otra("duro")); }},
       {"Turc-Coutagne sin años", kTurcCoutagne, [&](CajasEtp& c) { c.años = "0"; }, textos_motores::kAñosTurc},
+      // Links to files not there yet: judged by where they lead, and left as they are.
+      {"informe enlazado a una ayuda aún no instalada", kThornthwaite,
+       [&](CajasEtp& c) { c.salida = carpeta.otra("enlace_ayuda"); }, programa(carpeta.otra("enlace_ayuda")),
+       [&] { std::filesystem::create_symlink(carpeta.prog("ETP.txt"), carpeta.otra("enlace_ayuda")); }},
+      {"serie enlazada a un fichero que aún no existe en una ejecución detenida", kThornthwaite,
+       [&](CajasEtp& c) {
+         c.ficheroETP = carpeta.otra("enlace_nuevo");
+         c.latitud = "40.4";
+       },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.",
+       [&] { std::filesystem::create_symlink("nuevo.txt", carpeta.otra("enlace_nuevo")); }},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
