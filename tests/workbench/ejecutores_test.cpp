@@ -560,45 +560,31 @@ TEST_P(Balance, UnaCopiaQueFallaDetieneElBalance) {
   preparar();
   ASSERT_TRUE(Balancec(cajas_balance(), estado, true));
   namespace fs = std::filesystem;
+  // Each case moves a file aside, a folder taking its place or not, and puts it back after.
   struct Caso {
     const char* nombre;
-    std::function<void()> hacer, deshacer;
+    std::string fichero;
+    bool carpeta_en_su_lugar;
     std::string mensaje;
   };
   const std::vector<Caso> casos = {
-      {"lluvias movidas", [&] { fs::rename(carpeta.otra("lluvia.txt"), carpeta.otra("movida.txt")); },
-       [&] { fs::rename(carpeta.otra("movida.txt"), carpeta.otra("lluvia.txt")); },
-       mensaje_lectura(carpeta.otra("lluvia.txt"))},
-      {"serie que ahora es una carpeta",
-       [&] {
-         fs::rename(carpeta.otra("serie.txt"), carpeta.otra("guardada.txt"));
-         fs::create_directory(carpeta.otra("serie.txt"));
-       },
-       [&] {
-         fs::remove(carpeta.otra("serie.txt"));
-         fs::rename(carpeta.otra("guardada.txt"), carpeta.otra("serie.txt"));
-       },
-       mensaje_lectura(carpeta.otra("serie.txt"))},
-      {"copia que no se puede escribir",
-       [&] {
-         fs::rename(carpeta.prog("lluvia.txt"), carpeta.otra("copia.txt"));
-         fs::create_directory(carpeta.prog("lluvia.txt"));
-       },
-       [&] {
-         fs::remove(carpeta.prog("lluvia.txt"));
-         fs::rename(carpeta.otra("copia.txt"), carpeta.prog("lluvia.txt"));
-       },
+      {"lluvias movidas", carpeta.otra("lluvia.txt"), false, mensaje_lectura(carpeta.otra("lluvia.txt"))},
+      {"serie que ahora es una carpeta", carpeta.otra("serie.txt"), true, mensaje_lectura(carpeta.otra("serie.txt"))},
+      {"copia que no se puede escribir", carpeta.prog("lluvia.txt"), true,
        mensaje_escritura(carpeta.prog("lluvia.txt"))},
   };
+  const std::string aparte = carpeta.otra("aparte");
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    caso.hacer();
+    fs::rename(caso.fichero, aparte);
+    if (caso.carpeta_en_su_lugar) fs::create_directory(caso.fichero);
     desktop.events.clear();
     const auto antes = carpeta.contenido();
     EXPECT_FALSE(Balancec(cajas_balance(), estado, true));
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
     EXPECT_EQ(carpeta.contenido(), antes);
-    caso.deshacer();
+    fs::remove(caso.fichero);
+    fs::rename(aparte, caso.fichero);
   }
 }
 
