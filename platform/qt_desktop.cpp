@@ -193,10 +193,13 @@ bool QtDesktop::startProgram(const std::string& program, const std::vector<std::
 }
 
 void QtDesktop::setBusy(bool busy) {
-  if (busy)
+  if (busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
+    // The caller waits without returning to the event loop: the cursor is shown now.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  } else {
     QApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace platform
