@@ -61,8 +61,8 @@ struct FicheroMotor {
   std::string texto;
 };
 
-// The first of the texts with a character that Windows-1252 cannot hold; false after telling
-// the user which, so that nothing is ever written as "?".
+// True when every text fits Windows-1252; otherwise false, after naming the first character
+// that does not, so that nothing is ever written as "?".
 bool cabe_en_windows_1252(std::initializer_list<const std::string*> textos) {
   for (const std::string* t : textos) {
     if (const auto c = platform::firstCharOutsideCp1252(*t)) {
