@@ -47,9 +47,11 @@ Choque choque_de_salida(const std::string& salida, std::span<const std::string> 
       if (platform::sameNameNoCase(nombre, n)) return true;
     return false;
   };
-  if (es_solo_lectura(nombre_fichero(salida)) &&
-      platform::sameFile(carpeta_de(salida), platform::programFolder()))
-    return Choque::programa;
+  // The name as given and the file its links lead to, which may not be there yet (a link to
+  // a help text not yet installed).
+  for (const std::string& ruta : {salida, platform::writeTarget(salida)})
+    if (es_solo_lectura(nombre_fichero(ruta)) && platform::sameFile(carpeta_de(ruta), platform::programFolder()))
+      return Choque::programa;
   if (!id) return Choque::ninguno;
   // One pass over the program's folder: each of its read-only files, in any letter case.
   std::error_code ec;
@@ -104,15 +106,18 @@ EjecucionConSalidas::~EjecucionConSalidas() {
 
 void anotar_creado_por_comprobacion(const std::string& ruta) {
   if (!en_curso) return;
-  if (const auto id = platform::fileId(ruta)) creados.push_back({ruta, *id});
+  // The check created the file its path leads to: through a link, the link's target.
+  const std::string destino = platform::writeTarget(ruta);
+  if (const auto id = platform::fileId(destino)) creados.push_back({destino, *id});
 }
 
 void descartar_creados_por_comprobacion() {
   for (const Creado& c : creados) {
     struct stat st {};
-    // A file the run wrote was replaced whole (another inode): it stays.
-    if (::stat(c.ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-        platform::fileId(c.ruta) == std::optional<platform::FileId>(c.id))
+    // A file the run wrote was replaced whole (another inode): it stays. A link put in its
+    // place is not the check's file either.
+    if (::lstat(c.ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+        platform::FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)} == c.id)
       ::unlink(c.ruta.c_str());
   }
   creados.clear();

@@ -113,10 +113,11 @@ void balance(const std::string& estacion, bool& terminado) {
   using namespace textos_motores;
   auto& mensajes = platform::messages();
 
-  // Before the first data record is read: a missing file, or any other failure.
+  // Before the first data record is read: a file that cannot be opened is named, as the
+  // other tools name theirs.
   auto abrir = [&](const std::string& ruta) {
     auto lector = platform::ItemReader::fromFile(ruta);
-    if (!lector) mensajes.message(platform::isRegularFile(ruta) ? kErrorCalculo : kNoEncontrado);
+    if (!lector) mensajes.message(motor::no_se_puede_leer(ruta));
     return lector;
   };
 
@@ -153,7 +154,7 @@ void balance(const std::string& estacion, bool& terminado) {
 
   // The number of years of the last ETP run.
   const auto protocolo = motor::leer_protocolo(ruta_protocolo);
-  if (!protocolo) return mensajes.message(kNoEncontrado);
+  if (!protocolo) return mensajes.message(motor::no_se_puede_leer(ruta_protocolo));
   if (!protocolo->años) return mensajes.message(kErrorCalculo);
   double n = *protocolo->años;
   if (n > kMaxAñosEtp || n < 0) return mensajes.message(kErrorCalculo);
@@ -174,7 +175,7 @@ void balance(const std::string& estacion, bool& terminado) {
 
   Informe informe;
   informe.estacion = estacion;
-  if (!informe.fichero.preparar(ruta_informe)) return mensajes.message(kErrorCalculo);
+  if (!informe.fichero.preparar(ruta_informe)) return mensajes.message(motor::no_se_puede_escribir(ruta_informe));
 
   bool alternativa = n == 0 || (tipo == kUnAño && n > 1) || tipo == kAñosTipo ||
                      (tipo == kSerie && n == 1);
@@ -275,7 +276,8 @@ void balance(const std::string& estacion, bool& terminado) {
     }
   }
   // The run is complete: the report is written now.
-  if (!motor::escribir_salidas({&informe.fichero})) return mensajes.message(kErrorCalculo);
+  std::string fallo;
+  if (!motor::escribir_salidas({&informe.fichero}, &fallo)) return mensajes.message(fallo);
   terminado = true;
 }
 

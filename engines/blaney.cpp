@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/textfile.h"
 #include "common/common.h"
 #include "common/salidas.h"
 
@@ -151,7 +152,7 @@ bool calculo_blaney() {
 
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
-  if (!entrada) return motor::rechazo(kErrorCalculo);
+  if (!entrada) return motor::rechazo(motor::no_se_puede_leer(ruta_entrada));
   const auto item = motor::leer_entrada_etp(*entrada);
   const auto item_zona = item ? entrada->text() : std::nullopt;
   if (!item || !item_zona) return motor::rechazo(kErrorCalculo);
@@ -173,8 +174,10 @@ bool calculo_blaney() {
   if (const auto choque = motor::choque_resultados_etp(*item, {ruta_entrada, ruta_temperaturas, ruta_cultivo})) return motor::rechazo(*choque);
 
   motor::FicheroSalida informe, serie, protocolo, anual;
-  if (!informe.preparar(ruta_informe) || !serie.preparar(ruta_serie) || !protocolo.preparar(ruta_protocolo))
-    return motor::rechazo(kErrorCalculo);
+  // A file that cannot be opened is named, as the other tools name theirs.
+  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(item->informe));
+  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(item->serie));
+  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(ruta_protocolo));
   protocolo.w().text(estacion).endLine();
 
   if (latitud < 27 || latitud > 44) return motor::rechazo(kLatitudBlaney);
@@ -185,7 +188,7 @@ bool calculo_blaney() {
   std::array<double, 13> p{};
   std::array<double, kCultivos + 1> q{};
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
-  if (!tabla) return motor::rechazo(kErrorCalculo);
+  if (!tabla) return motor::rechazo(motor::no_se_puede_leer(ruta_tabla));
   motor::LatitudesLeidas latitudes;
   bool encontrada = false;
   for (int leidos = 0; leidos < kRegistrosTabla && !encontrada; ++leidos) {
@@ -204,7 +207,7 @@ bool calculo_blaney() {
     latitudes.anotar(*lat);
     if (*lat == latitud) {
       auto cultivo = platform::ItemReader::fromFile(ruta_cultivo);
-      if (!cultivo) return motor::rechazo(kErrorCalculo);
+      if (!cultivo) return motor::rechazo(motor::no_se_puede_leer(ruta_cultivo));
       for (int c = 1; c <= kCultivos; ++c) {
         const auto v = cultivo->number();
         if (!v) return motor::rechazo(kErrorCalculo);
@@ -219,6 +222,7 @@ bool calculo_blaney() {
   if (porcentajes_excesivos(q)) motor::rechazo(kPorcentajes);
 
   const int años = motor::veces(n);
+  if (!platform::canReadFile(ruta_temperaturas)) return motor::rechazo(motor::no_se_puede_leer(ruta_temperaturas));
   if (!cargar_temperaturas(ruta_temperaturas, item->primer, años)) return motor::rechazo(kCargaDatos);
 
   int lineas = 48;
@@ -236,9 +240,10 @@ bool calculo_blaney() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return motor::rechazo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(ruta_anual));
   for (int y = 1; y <= años; ++y) anual.w().text(platform::pointForm(etp_blaney[y][13])).endLine();
   // The run is complete: its four results are written now, all or none.
-  if (!motor::escribir_salidas({&informe, &serie, &protocolo, &anual})) return motor::rechazo(kErrorCalculo);
+  std::string fallo;
+  if (!motor::escribir_salidas({&informe, &serie, &protocolo, &anual}, &fallo)) return motor::rechazo(fallo);
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "common/common.h"
+#include "engines/textos_motores.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -40,9 +42,10 @@ bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>
   return false;
 }
 
-bool FicheroSalida::preparar(const std::string& ruta) {
+bool FicheroSalida::preparar(const std::string& ruta, const std::string& nombre) {
   writer_ = platform::PrintWriter();
   abierto_ = false;
+  nombre_ = nombre.empty() ? ruta : nombre;
   bool creado = false;
   if (ruta.empty() || !platform::probeWritable(ruta, &creado)) return false;
   // The probe proves the path; the file itself appears only when the run writes it. (A link
@@ -70,18 +73,32 @@ void Respaldo::restaurar() {
   copias_.clear();
 }
 
-bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas) {
-  for (const FicheroSalida* s : salidas)
-    if (!s->abierto()) return false;
+bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string* mensaje) {
+  for (const FicheroSalida* s : salidas) {
+    if (!s->abierto()) {
+      if (mensaje) *mensaje = no_se_puede_escribir(s->nombre());
+      return false;
+    }
+  }
   Respaldo respaldo;
   for (FicheroSalida* s : salidas) {
     respaldo.guardar(s->ruta());
     if (!platform::writeFileBytes(s->ruta(), s->w().bytes())) {
       respaldo.restaurar();
+      if (mensaje) *mensaje = no_se_puede_escribir(s->nombre());
       return false;
     }
   }
   return true;
+}
+
+std::string no_se_puede_escribir(const std::string& nombre) {
+  // A file the input names as nothing can only be named by the engines' general message.
+  return nombre.empty() ? textos_motores::kErrorCalculo : mensaje_escritura(nombre);
+}
+
+std::string no_se_puede_leer(const std::string& nombre) {
+  return nombre.empty() ? textos_motores::kErrorCalculo : mensaje_lectura(nombre);
 }
 
 std::optional<Protocolo> leer_protocolo(const std::string& ruta) {

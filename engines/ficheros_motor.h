@@ -35,14 +35,16 @@ class FicheroSalida {
   FicheroSalida(const FicheroSalida&) = delete;
   FicheroSalida& operator=(const FicheroSalida&) = delete;
 
-  // False when the path cannot be written; nothing is open then.
-  bool preparar(const std::string& ruta);
+  // False when the path cannot be written; nothing is open then. `nombre` is how messages
+  // name the file (the path when empty), as the run's input file named it.
+  bool preparar(const std::string& ruta, const std::string& nombre = {});
   bool abierto() const { return abierto_; }
   const std::string& ruta() const { return ruta_; }
+  const std::string& nombre() const { return nombre_; }
   platform::PrintWriter& w() { return writer_; }
 
  private:
-  std::string ruta_;
+  std::string ruta_, nombre_;
   platform::PrintWriter writer_;
   bool abierto_ = false;
 };
@@ -68,8 +70,15 @@ class Respaldo {
 
 // Writes the results of a complete run, each whole and atomically, in the order given; when
 // one cannot be written the ones written before it get their earlier content back, so the
-// run leaves all its results or none. False then, and when one was never prepared.
-bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas);
+// run leaves all its results or none. False then, and when one was never prepared; the
+// message naming the file that could not be written goes into `mensaje` (when given).
+bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string* mensaje = nullptr);
+
+// The message of a result whose path cannot be written, naming it: `nombre` as the run's
+// input file gives it, or the path.
+std::string no_se_puede_escribir(const std::string& nombre);
+// The same for an input file that cannot be opened.
+std::string no_se_puede_leer(const std::string& nombre);
 
 // Items 1 to 3 of "PROTOC.BAL": line 1 whole is the station name (it may hold commas),
 // then the number of years and the first year. An item missing from the file is nullopt.

@@ -17,7 +17,6 @@ inline constexpr const char* kCargaDatos = "Error en la carga de datos";
 inline constexpr const char* kAñosTurc = "ERROR EN LA ENTRADA DE DATOS. (1 < AÑOS < 50)";
 inline constexpr const char* kCargaFichero = "ERROR EN LA CARGA DEL FICHERO";
 inline constexpr const char* kAvisoTurc = " ERROR, NO ES VALIDO EL CALCULO PARA ESTOS VALORES DE T Y P ";
-inline constexpr const char* kNoEncontrado = "No se ha encontrado alguno de los ficheros";
 inline constexpr const char* kSinAños = "No hay ningún año que calcular.";
 
 // A latitude that the coefficient table `tabla` lacks, with the latitudes it holds: from

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
+#include "platform/textfile.h"
 #include "common/common.h"
 #include "common/salidas.h"
 
@@ -121,7 +122,7 @@ bool calculo_thornthwaite() {
 
   const std::string ruta_entrada = platform::programFile(kEntrada);
   auto entrada = platform::ItemReader::fromFile(ruta_entrada);
-  if (!entrada) return motor::rechazo(kErrorCalculo);
+  if (!entrada) return motor::rechazo(motor::no_se_puede_leer(ruta_entrada));
   const auto item = motor::leer_entrada_etp(*entrada);
   if (!item) return motor::rechazo(kErrorCalculo);
   const double n = item->años;
@@ -140,14 +141,15 @@ bool calculo_thornthwaite() {
   if (const auto choque = motor::choque_resultados_etp(*item, {ruta_entrada, ruta_temperaturas})) return motor::rechazo(*choque);
 
   motor::FicheroSalida serie, informe, protocolo, anual;
-  if (!serie.preparar(ruta_serie)) return motor::rechazo(kErrorCalculo);
-  if (!informe.preparar(ruta_informe)) return motor::rechazo(kErrorCalculo);
+  // A file that cannot be opened is named, as the other tools name theirs.
+  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(item->serie));
+  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(item->informe));
 
   etp_anual_th.fill(0);
   int lineas = 48;
   int pagina = 0;
 
-  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(kErrorCalculo);
+  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(ruta_protocolo));
   protocolo.w().text(estacion).endLine();
   protocolo.w().number(n).endLine();
 
@@ -157,7 +159,7 @@ bool calculo_thornthwaite() {
   // The day-length factors of the latitude: the first of the table's records that matches,
   // among the first 19.
   auto tabla = platform::ItemReader::fromFile(ruta_tabla);
-  if (!tabla) return motor::rechazo(kErrorCalculo);
+  if (!tabla) return motor::rechazo(motor::no_se_puede_leer(ruta_tabla));
   motor::LatitudesLeidas latitudes;
   for (int leidos = 0;; ++leidos) {
     if (leidos == kRegistrosTabla) return motor::rechazo(latitudes.ausente(latitud, kTabla));
@@ -176,6 +178,7 @@ bool calculo_thornthwaite() {
     if (*lat == latitud) break;
   }
 
+  if (!platform::canReadFile(ruta_temperaturas)) return motor::rechazo(motor::no_se_puede_leer(ruta_temperaturas));
   if (!leer_temperaturas(años_th, ruta_temperaturas, años)) return motor::rechazo(kErrorCalculo);
 
   for (int y = 1; y <= años; ++y) {
@@ -194,7 +197,7 @@ bool calculo_thornthwaite() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return motor::rechazo(kErrorCalculo);
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(ruta_anual));
   for (int y = 1; y <= años; ++y) {
     double suma = 0;
     for (int m = 1; m <= 12; ++m) suma += etp_thornthwaite[y][m];
@@ -202,6 +205,7 @@ bool calculo_thornthwaite() {
     anual.w().text(platform::pointForm(suma)).endLine();
   }
   // The run is complete: its four results are written now, all or none.
-  if (!motor::escribir_salidas({&serie, &informe, &protocolo, &anual})) return motor::rechazo(kErrorCalculo);
+  std::string fallo;
+  if (!motor::escribir_salidas({&serie, &informe, &protocolo, &anual}, &fallo)) return motor::rechazo(fallo);
   return true;
 }

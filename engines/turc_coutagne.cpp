@@ -96,7 +96,10 @@ bool calculo_turc_coutagne() {
     numeros[1] = entrada->number();  // first year
     numeros[2] = entrada->number();  // method
   }
-  if (!entrada || !numeros[2]) mensajes.message(kErrorCalculo);
+  if (!entrada)
+    mensajes.message(motor::no_se_puede_leer(ruta_entrada));
+  else if (!numeros[2])
+    mensajes.message(kErrorCalculo);
   const std::string item_informe = textos[0].value_or("");
   const std::string ruta_informe = motor::ruta_en_carpeta(item_informe);
   const std::string ruta_temperaturas = motor::ruta_en_carpeta(textos[2].value_or(""));
@@ -114,13 +117,13 @@ bool calculo_turc_coutagne() {
   Informe informe;
   informe.termometrica = textos[1].value_or("");
   informe.pluviometrica = textos[3].value_or("");
-  if (!informe.fichero.preparar(ruta_informe)) mensajes.message(kErrorCalculo);
+  if (!informe.fichero.preparar(ruta_informe, item_informe)) mensajes.message(motor::no_se_puede_escribir(item_informe));
 
   if (n < 1 || n > kMaxAñosTurc) return fallo(kAñosTurc);
   const int años_run = static_cast<int>(std::floor(n));
 
   // From the first read of the data files on, a failure ends the run.
-  if (!platform::isRegularFile(ruta_temperaturas)) mensajes.message(kErrorCalculo);
+  if (!platform::isRegularFile(ruta_temperaturas)) mensajes.message(motor::no_se_puede_leer(ruta_temperaturas));
   if (!cargar_pares(ruta_temperaturas, años[1], años_run, años, t) ||
       !cargar_pares(ruta_lluvias, años[1], años_run, años, p) || !informe.fichero.abierto())
     return fallo(kCargaFichero);
@@ -154,6 +157,7 @@ bool calculo_turc_coutagne() {
   }
   if (!correcto) return fallo(kCargaFichero);
   // The run is complete: the report is written now.
-  if (!motor::escribir_salidas({&informe.fichero})) return fallo(kErrorCalculo);
+  std::string no_escrito;
+  if (!motor::escribir_salidas({&informe.fichero}, &no_escrito)) return fallo(no_escrito);
   return true;
 }

@@ -54,6 +54,10 @@ class Desktop : public Messages {
   // Starts a program detached with an argument list (never through a shell); false when it
   // could not be started.
   virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+
+  // The busy cursor over the program's windows while it waits (true), and back (false).
+  // Nothing to show where there are no windows.
+  virtual void setBusy(bool /*busy*/) {}
 };
 
 // The desktop in use; setDesktop also installs it as messages().

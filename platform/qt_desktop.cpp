@@ -181,4 +181,14 @@ bool QtDesktop::startProgram(const std::string& program, const std::vector<std::
   return QProcess::startDetached(q(program), list);
 }
 
+void QtDesktop::setBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The caller waits without returning to the event loop: the cursor is shown now.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
 }  // namespace platform

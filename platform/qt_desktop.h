@@ -28,6 +28,7 @@ class QtDesktop : public Desktop {
                      const std::function<bool(QPrinter&)>& paint) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  void setBusy(bool busy) override;
 };
 
 // The decimal separator of the user's locale: the character between the digits of 4/5.

@@ -29,11 +29,15 @@ bool writeAll(int fd, std::string_view bytes) {
 // regular file.
 int openRegular(const std::string& path, int flags) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = EINVAL;
     return -1;
   }
   return fd;
@@ -185,12 +189,17 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 bool probeWritable(const std::string& path, bool* created) {
   if (created) *created = false;
-  const bool existed = fileId(path).has_value();
-  // No O_TRUNC: the check proves the path writable without emptying the file.
-  const int fd = openRegularForWrite(path, 0);
+  // The file a write would land on: through a link to a file not there yet, the check
+  // creates that file, never a file in place of the link.
+  const std::string target = writeTarget(path);
+  // No O_TRUNC: the check proves the path writable without emptying the file. A file that
+  // the exclusive create makes is the check's own.
+  int fd = openRegularForWrite(target, O_EXCL);
+  const bool made = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = openRegular(target, O_WRONLY);
   if (fd < 0) return false;
   ::close(fd);
-  if (created) *created = !existed;
+  if (created) *created = made;
   return true;
 }
 

@@ -48,8 +48,9 @@ std::optional<FileId> fileId(const std::string& path);
 // on a case-insensitive mount): the same device and inode.
 bool sameFile(const std::string& a, const std::string& b);
 
-// Proves that `path` can be written without emptying it: opens it for writing, creating it
-// when missing, and closes it. `created` tells whether the probe created the file.
+// Proves that `path` can be written without emptying it: opens the file a write of it lands
+// on (writeTarget) for writing, creating it when missing, and closes it. `created` tells
+// whether the probe created that file; a symbolic link of the path stays as it was.
 bool probeWritable(const std::string& path, bool* created = nullptr);
 
 }  // namespace platform

@@ -81,7 +81,7 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
     if (balance_anterior)
       platform::writeFileBytes(entradas.balance, *balance_anterior);
     else if (!habia_balance)
-      std::filesystem::remove(entradas.balance, ec);
+      std::filesystem::remove(platform::writeTarget(entradas.balance), ec);  // never the user's link
     platform::messages().message(mensaje_escritura(entradas.resultados));
     return false;
   }

@@ -142,6 +142,7 @@ void entrada::Command6_Click() {
   const ResultadoCarga r =
       cargar_temperaturas(CommonDialog1.fileName, metodo() == kTurcCoutagne, estado_.tabla_temperaturas, p, n);
   if (!carga_correcta(r, CommonDialog1.fileName)) return;
+  estado_.fichero_temperaturas = CommonDialog1.fileName;
   // No check and no rebuilding of the labels for texts the program sets.
   primer->setText(QString::fromStdString(p));
   años->setText(QString::fromStdString(n));
@@ -154,6 +155,7 @@ void entrada::Command5_Click() {
   if (!CommonDialog1.showOpen() || CommonDialog1.fileName.empty()) return;
   if (!carga_correcta(cargar_pluviometria(CommonDialog1.fileName, estado_.tabla_pluviometria), CommonDialog1.fileName))
     return;
+  estado_.fichero_pluviometria = CommonDialog1.fileName;
   DBGrid2->refrescar();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engines/balance.h"
 #include "engines/blaney.h"
@@ -13,6 +14,7 @@
 #include "engines/turc_coutagne.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
+#include "platform/folder_lock.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -22,10 +24,11 @@
 
 namespace etp {
 
+std::chrono::milliseconds espera_carpeta_ocupada = std::chrono::seconds(5);
+
 namespace {
 
 namespace fs = std::filesystem;
-
 
 // The program's folder becomes the current folder, as the engines expect.
 void hacer_actual() {
@@ -33,13 +36,72 @@ void hacer_actual() {
   fs::current_path(path_programa.empty() ? platform::programFolder() : path_programa, ec);
 }
 
-// Writes a file of the program's folder with `texto`; what it held before is remembered in
-// `respaldo` (when given), so that a run that fails can put it back.
-bool crear(const char* nombre, const std::string& texto, motor::Respaldo* respaldo) {
-  const std::string ruta = platform::programFile(nombre);
-  if (respaldo) respaldo->guardar(ruta);
-  if (platform::writeFileBytes(ruta, platform::utf8ToCp1252(texto))) return true;
-  platform::messages().message(mensaje_escritura(ruta));
+// The engines' exchange files for this run alone: the program's folder is locked from the
+// writing of the engine's inputs to the reading of its results, so that another copy of the
+// program running at the same moment never reads or replaces them. Another run holding it
+// is waited for a few seconds with the busy cursor; false, after telling the user, when it
+// still holds it then.
+bool tomar_carpeta(platform::FolderLock& bloqueo) {
+  bool esperando = false;
+  const bool libre = bloqueo.acquire(platform::programFolder(), espera_carpeta_ocupada, [&] {
+    esperando = true;
+    platform::desktop().setBusy(true);
+  });
+  if (esperando) platform::desktop().setBusy(false);
+  if (libre) return true;
+  std::string carpeta = platform::programFolder();
+  if (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
+  platform::messages().message(textos::carpeta_ocupada(carpeta));
+  return false;
+}
+
+// A file that a runner writes into the program's folder for its engine.
+struct FicheroMotor {
+  const char* nombre;
+  std::string texto;
+};
+
+// True when every text fits Windows-1252; otherwise false, after naming the first character
+// that does not, so that nothing is ever written as "?".
+bool cabe_en_windows_1252(std::initializer_list<const std::string*> textos) {
+  for (const std::string* t : textos) {
+    if (const auto c = platform::firstCharOutsideCp1252(*t)) {
+      platform::messages().message(platform::outsideCp1252Message(*c));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes the files of the program's folder, once every text in them is known to fit the code
+// page; what each held before is remembered in `respaldo` (when given), so that a run that
+// fails can put it back. False, after telling the user, when one cannot be written.
+bool crear(const std::vector<FicheroMotor>& ficheros, motor::Respaldo* respaldo) {
+  for (const FicheroMotor& f : ficheros)
+    if (!cabe_en_windows_1252({&f.texto})) return false;
+  for (const FicheroMotor& f : ficheros) {
+    const std::string ruta = platform::programFile(f.nombre);
+    if (respaldo) respaldo->guardar(ruta);
+    if (!platform::writeFileBytes(ruta, platform::utf8ToCp1252(f.texto))) {
+      platform::messages().message(mensaje_escritura(ruta));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies the file `fuente` to `copia` in the program's folder for the engine, remembering
+// the copy's earlier content in `respaldo`. False, after naming the file that could not be
+// read or written: the engine must not run on a copy an earlier run left.
+bool copiar_para_motor(const std::string& fuente, const std::string& copia, motor::Respaldo& respaldo) {
+  const auto bytes = platform::readFileBytes(fuente);
+  if (!bytes) {
+    platform::messages().message(mensaje_lectura(fuente));
+    return false;
+  }
+  respaldo.guardar(copia);
+  if (platform::writeFileBytes(copia, *bytes)) return true;
+  platform::messages().message(mensaje_escritura(copia));
   return false;
 }
 
@@ -104,22 +166,31 @@ void copiar_a_carpeta(const std::string& ruta) {
   if (const auto bytes = platform::readFileBytes(motor::ruta_en_carpeta(ruta))) platform::writeFileBytes(destino, *bytes);
 }
 
-// Why a run whose engine reads `leidos` (names in the program's folder) may not write the
-// result that the box `caja` names: the one rule, and the names of the program's folder that
-// the program keeps for itself.
-Choque choque_de_resultado(const std::string& caja, std::initializer_list<const char*> leidos) {
-  std::vector<std::string> rutas;
-  for (const char* nombre : leidos) rutas.push_back(platform::programFile(nombre));
+// Why a run that reads `leidos` (the engine's files, names in the program's folder, and the
+// files loaded into the tables) may not write the result that the box `caja` names: the one
+// rule, and the names of the program's folder that the program keeps for itself, as given
+// and where a link leads.
+Choque choque_de_resultado(const std::string& caja, const std::vector<std::string>& leidos) {
   const std::string ruta = motor::ruta_en_carpeta(caja);
-  const Choque c = choque_de_salida(ruta, rutas);
-  if (c == Choque::ninguno && !caja.empty() && en_carpeta_programa(ruta) &&
-      es_fichero_del_programa(nombre_fichero(ruta)))
-    return Choque::programa;
-  return c;
+  const Choque c = choque_de_salida(ruta, leidos);
+  if (c != Choque::ninguno || caja.empty()) return c;
+  for (const std::string& r : {ruta, platform::writeTarget(ruta)})
+    if (en_carpeta_programa(r) && es_fichero_del_programa(nombre_fichero(r))) return Choque::programa;
+  return Choque::ninguno;
+}
+
+// The files a run of the workbench reads: the engine's own, and the files loaded into the
+// tables (as the fitting tool's series).
+std::vector<std::string> leidos_por(std::initializer_list<const char*> del_motor, const EstadoEtp& e) {
+  std::vector<std::string> rutas;
+  for (const char* nombre : del_motor) rutas.push_back(platform::programFile(nombre));
+  rutas.push_back(e.fichero_temperaturas);
+  rutas.push_back(e.fichero_pluviometria);
+  return rutas;
 }
 
 // The results of a run checked before anything is written; false after telling the user.
-bool resultados_permitidos(std::initializer_list<const std::string*> cajas, std::initializer_list<const char*> leidos) {
+bool resultados_permitidos(std::initializer_list<const std::string*> cajas, const std::vector<std::string>& leidos) {
   for (const std::string* caja : cajas) {
     const Choque c = choque_de_resultado(*caja, leidos);
     if (c != Choque::ninguno) {
@@ -130,8 +201,8 @@ bool resultados_permitidos(std::initializer_list<const std::string*> cajas, std:
   return true;
 }
 
-// A runner from the check of its results to the report: its input files written into the
-// program's folder, its engine run, and on any failure those files put back as they were.
+// A runner's input files written into the program's folder and its engine run, and on any
+// failure those files put back as they were. The caller holds the program's folder.
 template <typename Entradas, typename Calculo>
 bool ejecutar(Entradas entradas, Calculo calculo) {
   motor::Respaldo respaldo;
@@ -165,10 +236,6 @@ bool es_fichero_del_programa(const std::string& nombre) {
 }
 
 bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  if (!crear("THORWAIT.INP", citado(c.salida) + c.ficheroETP + "," + citado("est2tem.dat") + numero(c.años) + "," +
-                                 numero(c.primer) + "," + citado(c.estacion) + numero(c.latitud) + "\r\n",
-             respaldo))
-    return false;
   const int N = años_locales(c.años);
   const double F = primer_local(c.primer);
   std::string datos;
@@ -177,12 +244,13 @@ bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respald
     for (long j = 1; j <= 12; ++j) datos += con_punto(fila(e.tabla_temperaturas, i * 12 + j - 1).temperatura) + " ";
     datos += "\r\n";
   }
-  return crear("est2tem.dat", datos, respaldo);
+  return crear({{"THORWAIT.INP", citado(c.salida) + c.ficheroETP + "," + citado("est2tem.dat") + numero(c.años) + "," +
+                                     numero(c.primer) + "," + citado(c.estacion) + numero(c.latitud) + "\r\n"},
+                {"est2tem.dat", datos}},
+               respaldo);
 }
 
 bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  if (!crear("ETPBLANE.INP", cabecera_etp(c, "est1tem.dat") + "," + numero(e.zona_climatica) + "\r\n", respaldo))
-    return false;
   const int N = años_locales(c.años);
   const double F = primer_local(c.primer);
   std::string datos;
@@ -190,33 +258,39 @@ bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* res
     datos += platform::numberForm(F + static_cast<double>(i));
     for (long j = 1; j <= 12; ++j) datos += con_punto(fila(e.tabla_temperaturas, i * 12 + j - 1).temperatura) + ",";
   }
-  if (!crear("est1tem.dat", datos, respaldo)) return false;
   std::string cultivos;
   for (int k = 1; k <= kCultivos; ++k) cultivos += con_punto(c.cultivo[static_cast<size_t>(k)]) + ",";
-  return crear("CULTIVO.INP", cultivos, respaldo);
+  return crear({{"ETPBLANE.INP", cabecera_etp(c, "est1tem.dat") + "," + numero(e.zona_climatica) + "\r\n"},
+                {"est1tem.dat", datos},
+                {"CULTIVO.INP", cultivos}},
+               respaldo);
 }
 
 bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e, motor::Respaldo* respaldo) {
-  if (!crear("TURCOUTA.INP", citado(c.salida) + citado(c.estacion) + citado("turn.inp") + citado(c.estacionplu) +
-                                 citado("est1tem.inp") + numero(c.años) + "," + numero(c.primer) + "," +
-                                 numero(e.metodo_turc) + "\r\n",
-             respaldo))
-    return false;
   const int N = std::min(años_locales(c.años), kFilasTabla);
   const double F = primer_local(c.primer);
+  // The rows as they go into the files, decimal commas turned into points; the tables get
+  // the same points once the files are written.
+  std::string lluvias, temperaturas;
+  for (int i = 0; i < N; ++i) {
+    const std::string año = platform::numberForm(F + i);
+    lluvias += año + "," + con_punto(e.tabla_pluviometria[static_cast<size_t>(i)].pluviometria) + "\r\n";
+    temperaturas += año + con_punto(e.tabla_temperaturas[static_cast<size_t>(i)].temperatura) + "\r\n";
+  }
+  if (!crear({{"TURCOUTA.INP", citado(c.salida) + citado(c.estacion) + citado("turn.inp") + citado(c.estacionplu) +
+                                   citado("est1tem.inp") + numero(c.años) + "," + numero(c.primer) + "," +
+                                   numero(e.metodo_turc) + "\r\n"},
+              {"est1tem.inp", lluvias},
+              {"turn.inp", temperaturas}},
+             respaldo))
+    return false;
   if (separador_decimal == ",") {
     for (int i = 0; i < N; ++i) {
       reemplazar_todo(e.tabla_pluviometria[static_cast<size_t>(i)].pluviometria, ",", ".");
       reemplazar_todo(e.tabla_temperaturas[static_cast<size_t>(i)].temperatura, ",", ".");
     }
   }
-  std::string lluvias, temperaturas;
-  for (int i = 0; i < N; ++i) {
-    const std::string año = platform::numberForm(F + i);
-    lluvias += año + "," + e.tabla_pluviometria[static_cast<size_t>(i)].pluviometria + "\r\n";
-    temperaturas += año + e.tabla_temperaturas[static_cast<size_t>(i)].temperatura + "\r\n";
-  }
-  return crear("est1tem.inp", lluvias, respaldo) && crear("turn.inp", temperaturas, respaldo);
+  return true;
 }
 
 void mostrar_informe(const std::string& ruta) {
@@ -228,8 +302,10 @@ void mostrar_informe(const std::string& ruta) {
 bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
   EjecucionConSalidas salidas;
   hacer_actual();
+  platform::FolderLock carpeta;
   const bool completo =
-      resultados_permitidos({&c.salida, &c.ficheroETP}, {"THORWAIT.INP", "est2tem.dat"}) &&
+      tomar_carpeta(carpeta) &&
+      resultados_permitidos({&c.salida, &c.ficheroETP}, leidos_por({"THORWAIT.INP", "est2tem.dat"}, e)) &&
       ejecutar([&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
   if (!completo) {
     error_calculo = 1;
@@ -242,8 +318,11 @@ bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
   EjecucionConSalidas salidas;
   hacer_actual();
+  platform::FolderLock carpeta;
   const bool completo =
-      resultados_permitidos({&c.salida, &c.ficheroETP}, {"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}) &&
+      tomar_carpeta(carpeta) &&
+      resultados_permitidos({&c.salida, &c.ficheroETP},
+                            leidos_por({"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}, e)) &&
       ejecutar([&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
   if (!completo) {
     error_calculo = 1;
@@ -256,8 +335,10 @@ bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
   EjecucionConSalidas salidas;
   hacer_actual();
+  platform::FolderLock carpeta;
   const bool completo =
-      resultados_permitidos({&c.salida}, {"TURCOUTA.INP", "turn.inp", "est1tem.inp"}) &&
+      tomar_carpeta(carpeta) &&
+      resultados_permitidos({&c.salida}, leidos_por({"TURCOUTA.INP", "turn.inp", "est1tem.inp"}, e)) &&
       ejecutar([&](motor::Respaldo* r) { return entradas_turc_coutagne(c, e, r); }, calculo_turc_coutagne);
   if (completo) mostrar_informe(c.salida);
   return completo;
@@ -266,6 +347,8 @@ bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
 bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
   EjecucionConSalidas salidas;
   hacer_actual();
+  platform::FolderLock carpeta;
+  if (!tomar_carpeta(carpeta)) return false;
   auto& mensajes = platform::messages();
   auto rehusar = [&](const std::string& texto) {
     mensajes.message(texto);
@@ -288,12 +371,9 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 
   // No result over a file that the run reads: the report in the program's folder, the two
   // copies there, and the report's copy at the chosen path.
-  const std::vector<std::string> leidos = {fuente_etp,
-                                           fuente_lluvia,
-                                           platform::programFile("BALANCE1.INP"),
-                                           platform::programFile("BALANCE2.INP"),
-                                           platform::programFile(motor::kProtocolo),
-                                           platform::programFile(motor::kAnual)};
+  std::vector<std::string> leidos = leidos_por({"BALANCE1.INP", "BALANCE2.INP", motor::kProtocolo, motor::kAnual}, e);
+  leidos.push_back(fuente_etp);
+  leidos.push_back(fuente_lluvia);
   const std::string origen = platform::programFile(informe);
   Choque choque = choque_de_salida(origen, leidos);
   if (choque == Choque::ninguno && (platform::sameNameNoCase(informe, etp) || platform::sameNameNoCase(informe, lluvia)))
@@ -321,22 +401,20 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
     std::string t = c.hipotesis[static_cast<size_t>(h)];
     linea += (t == blanco_hipotesis(s) ? platform::numberForm(0) : reemplazar_todo(t, ",", ".")) + ",";
   }
+  // The names go into the engine's input: checked before the copies.
+  if (!cabe_en_windows_1252({&linea})) return false;
 
   auto entradas = [&](motor::Respaldo* r) {
-    // The copies of the two files; one that fails is passed over, and the engine says what
-    // it misses.
-    for (const auto& [fuente, copia] : {std::pair{&fuente_etp, &copia_etp}, std::pair{&fuente_lluvia, &copia_lluvia}}) {
-      if (copia->empty()) continue;
-      r->guardar(*copia);
-      if (const auto bytes = platform::readFileBytes(*fuente)) platform::writeFileBytes(*copia, *bytes);
-    }
-    if (!crear("BALANCE1.INP", linea, r)) return false;
+    // The copies of the two files; one that fails stops the run, so that the engine never
+    // balances a copy that an earlier run left.
+    for (const auto& [fuente, copia] : {std::pair{&fuente_etp, &copia_etp}, std::pair{&fuente_lluvia, &copia_lluvia}})
+      if (!copia->empty() && !copiar_para_motor(*fuente, *copia, *r)) return false;
     std::string años, primero;
     if (const auto protocolo = motor::leer_protocolo()) {
       if (protocolo->años) años = platform::localeForm(*protocolo->años);
       if (protocolo->primer_año) primero = platform::localeForm(*protocolo->primer_año);
     }
-    return crear("BALANCE2.INP", "EJEMPLO," + años + "," + primero + "\r\n", r);
+    return crear({{"BALANCE1.INP", linea}, {"BALANCE2.INP", "EJEMPLO," + años + "," + primero + "\r\n"}}, r);
   };
   // A balance that failed leaves no report of this run to show.
   if (!ejecutar(entradas, [&] { return balance_hidrico(c.Text1); })) return false;

@@ -16,6 +16,8 @@ void vaciar_filas(TablaSerie& tabla, int desde, int hasta) {
 void vaciar_tablas(EstadoEtp& estado) {
   vaciar_filas(estado.tabla_temperaturas, 0, 500);
   vaciar_filas(estado.tabla_pluviometria, 0, 500);
+  estado.fichero_temperaturas.clear();
+  estado.fichero_pluviometria.clear();
 }
 
 }  // namespace etp

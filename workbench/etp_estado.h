@@ -27,6 +27,12 @@ struct EstadoEtp {
   int zona_climatica = 1;  // 1 Levante .. 4 Cuenca del Ebro
   int metodo_turc = 1;     // 1 Turc, 2 Coutagne, 3 both
   int tipo_balance = 1;    // 1 one year, 2 typical years, 3 a series of years
+  // The files last loaded into the tables ("Cargar Temperaturas", "Cargar Estación") as the
+  // dialog named them; empty when none is. No run writes over them: they are compared with
+  // the results by device and inode when a run starts, so the file the path names then
+  // counts, through any link.
+  std::string fichero_temperaturas;
+  std::string fichero_pluviometria;
 };
 
 // The workbench's one state: empty at start, kept until the program ends.
@@ -35,7 +41,7 @@ EstadoEtp& estado_etp();
 // Empties rows desde..hasta (both included, cut to the table) of a table: all three fields.
 void vaciar_filas(TablaSerie& tabla, int desde, int hasta);
 // Empties the label and the value of rows 0 to 500 of both tables, as the method pages and
-// the New command do.
+// the New command do; the tables then hold no loaded file.
 void vaciar_tablas(EstadoEtp& estado);
 
 }  // namespace etp

@@ -32,6 +32,12 @@ inline constexpr const char* kSinFicheroBalance =
 inline constexpr const char* kMismoNombre =
     "Los ficheros de E.T.P. y de precipitaciones no pueden tener el mismo nombre";
 
+// Runners: another run, of this program or of another copy of it, keeps the engines'
+// exchange files of the program's folder longer than a run waits for them.
+inline std::string carpeta_ocupada(const std::string& carpeta) {
+  return "Otro cálculo está usando los ficheros del programa en " + carpeta + "; inténtelo de nuevo más tarde.";
+}
+
 // Series loaders: a year missing where the file's years follow one another.
 inline std::string falta_año(const std::string& fichero, double año) {
   return mensaje_falta_año(fichero, platform::localeForm(año));

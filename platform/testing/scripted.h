@@ -16,12 +16,12 @@
 namespace platform {
 
 struct Event {
-  enum class Kind { Message, Ask, Open, Save, Modal, Modeless, Print, Start, AskYesNoCancel, PrintDialog };
+  enum class Kind { Message, Ask, Open, Save, Modal, Modeless, Print, Start, AskYesNoCancel, PrintDialog, Busy };
   Kind kind;
   // Message, Ask and AskYesNoCancel: the title and the text. Open and Save: the file name
   // the dialog started with and the filter. Modal, Modeless, Print: the window's object
   // name and its title. Start: the program and its arguments joined by "|". PrintDialog:
-  // the document's name.
+  // the document's name. Busy: "on" or "off" as text.
   std::string title;
   std::string text;
   bool operator==(const Event&) const = default;
@@ -105,6 +105,7 @@ class ScriptedDesktop : public Desktop, public Script {
                      const std::function<bool(QPrinter&)>& paint) override;
   bool printWindow(QWidget& window) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  void setBusy(bool busy) override;
 };
 
 }  // namespace platform

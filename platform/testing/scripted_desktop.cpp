@@ -123,4 +123,6 @@ bool ScriptedDesktop::startProgram(const std::string& program, const std::vector
   return !startFails;
 }
 
+void ScriptedDesktop::setBusy(bool busy) { events.push_back({Event::Kind::Busy, "", busy ? "on" : "off"}); }
+
 }  // namespace platform

@@ -18,7 +18,7 @@ Event askYesNoCancelEvent(std::string text, std::string title) {
 
 void PrintTo(const Event& e, std::ostream* os) {
   static const char* names[] = {"Message", "Ask",   "Open",           "Save",       "Modal",
-                                "Modeless", "Print", "Start", "AskYesNoCancel", "PrintDialog"};
+                                "Modeless", "Print", "Start", "AskYesNoCancel", "PrintDialog", "Busy"};
   *os << names[static_cast<int>(e.kind)] << "{\"" << e.title << "\", \"" << e.text << "\"}";
 }
 

@@ -101,4 +101,45 @@ TEST_F(Salidas, UnaEjecucionQueSeDetieneNoDejaFicherosNuevos) {
   EXPECT_TRUE(fs::exists(nuevo));
 }
 
+// A link to a file that is not there yet: the rule looks where the link leads, so a link to
+// a table or a help text of the program's folder is refused before it is installed.
+TEST_F(Salidas, UnEnlaceAUnFicheroQueAunNoExisteSigueLaReglaDelPrograma) {
+  fs::create_directories(datos.file("sub"));
+  struct Caso {
+    std::string enlace, destino;
+    Choque esperado;
+  };
+  const Caso casos[] = {
+      {datos.file("tabla.txt"), "../" + fs::path(programa.str()).filename().string() + "/bin/gum.txt",
+       Choque::programa},
+      {datos.file("ayuda.txt"), programa.file("bin/ETP.txt"), Choque::programa},
+      {datos.file("sub/visor"), programa.file("bin/../bin/brisalde-visor"), Choque::programa},
+      {datos.file("libre.txt"), programa.file("bin/informe.txt"), Choque::ninguno},
+      {datos.file("fuera.txt"), datos.file("sub/gum.txt"), Choque::ninguno},
+  };
+  for (const Caso& c : casos) {
+    fs::create_symlink(c.destino, c.enlace);
+    ASSERT_FALSE(fs::exists(c.enlace)) << c.enlace;
+    EXPECT_EQ(choque_de_salida(c.enlace, {serie}), c.esperado) << c.enlace << " -> " << c.destino;
+  }
+}
+
+// A run that stops after the write check of a link to a file not yet there keeps the link
+// and leaves nothing at its target.
+TEST_F(Salidas, UnaEjecucionQueSeDetieneDejaElEnlaceDelUsuario) {
+  platform::ScriptedMessages cajas;
+  const std::string enlace = datos.file("informe.txt"), destino = datos.file("sub/destino.txt");
+  fs::create_directories(datos.file("sub"));
+  fs::create_symlink("sub/destino.txt", enlace);
+  {
+    EjecucionConSalidas ejecucion;
+    comprobar_escritura(enlace);
+    EXPECT_EQ(error_fichero, 0);
+  }
+  ASSERT_TRUE(fs::is_symlink(enlace));
+  EXPECT_EQ(fs::read_symlink(enlace), "sub/destino.txt");
+  EXPECT_FALSE(fs::exists(destino));
+  EXPECT_TRUE(cajas.messageTexts().empty());
+}
+
 }  // namespace

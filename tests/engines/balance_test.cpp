@@ -107,11 +107,11 @@ TEST_F(Balance, Rechazos) {
     return poner("BALANCE1.INP", "\"" + nombre + "\",3,\"etp.txt\",\"lluvia.txt\", 1 ,50,0,0,0,0,");
   };
   const std::vector<Caso> casos = {
-      {"sin BALANCE1.INP", quitar("BALANCE1.INP"), kNoEncontrado},
-      {"sin PROTOC.BAL", quitar("PROTOC.BAL"), kNoEncontrado},
-      {"sin BALAN.OUT", quitar("BALAN.OUT"), kNoEncontrado},
-      {"sin serie de ETP", quitar("etp.txt"), kNoEncontrado},
-      {"sin lluvias", quitar("lluvia.txt"), kNoEncontrado},
+      {"sin BALANCE1.INP", quitar("BALANCE1.INP"), mensaje_lectura(ruta("BALANCE1.INP"))},
+      {"sin PROTOC.BAL", quitar("PROTOC.BAL"), mensaje_lectura(ruta("PROTOC.BAL"))},
+      {"sin BALAN.OUT", quitar("BALAN.OUT"), mensaje_lectura(ruta("BALAN.OUT"))},
+      {"sin serie de ETP", quitar("etp.txt"), mensaje_lectura(ruta("etp.txt"))},
+      {"sin lluvias", quitar("lluvia.txt"), mensaje_lectura(ruta("lluvia.txt"))},
       {"ETP de 26 años", poner("PROTOC.BAL", "Estacion\r\n 26 \r\n"), kErrorCalculo},
       {"seis hipotesis",
        poner("BALANCE1.INP", "\"bal_serie.txt\",3,\"etp.txt\",\"lluvia.txt\", 6 ,1,2,3,4,5,"), kErrorCalculo},

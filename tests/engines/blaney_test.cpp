@@ -169,14 +169,14 @@ TEST_F(Blaney, Rechazos) {
       {"tabla cortada", "2", "40", "i.txt", [](Blaney& b) { b.escribir("corretpc.dat", "27 8 8 8\r\n"); },
        kErrorCalculo},
       {"sin tabla", "2", "40", "i.txt",
-       [](Blaney& b) { std::filesystem::remove(b.ruta("corretpc.dat")); }, kErrorCalculo},
+       [](Blaney& b) { std::filesystem::remove(b.ruta("corretpc.dat")); }, mensaje_lectura(ruta("corretpc.dat"))},
       {"sin porcentajes de cultivo", "2", "40", "i.txt",
-       [](Blaney& b) { std::filesystem::remove(b.ruta("CULTIVO.INP")); }, kErrorCalculo},
+       [](Blaney& b) { std::filesystem::remove(b.ruta("CULTIVO.INP")); }, mensaje_lectura(ruta("CULTIVO.INP"))},
       {"primer año ausente", "2", "40", "i.txt",
        [](Blaney& b) { b.temperaturas_fijas(1950, 5, 12); }, kCargaDatos},
       {"años insuficientes", "2", "40", "i.txt",
        [](Blaney& b) { b.temperaturas_fijas(1989, 1, 12); }, kCargaDatos},
-      {"informe sin carpeta", "2", "40", "no/hay/i.txt", nada, kErrorCalculo},
+      {"informe sin carpeta", "2", "40", "no/hay/i.txt", nada, mensaje_escritura("no/hay/i.txt")},
       // The one rule: by path, link, hard link, "..", and the table in another case.
       {"informe es CULTIVO.INP", "2", "40", "cultivo.inp", nada,
        "No se puede escribir en cultivo.inp porque es uno de los ficheros de datos."},
@@ -217,7 +217,7 @@ TEST_F(Blaney, Rechazos) {
 
 TEST_F(Blaney, SinFicheroDeEntradaNoCreaNada) {
   calculo_blaney();
-  EXPECT_EQ(cajas.events, mensajes({kErrorCalculo}));
+  EXPECT_EQ(cajas.events, mensajes({mensaje_lectura(ruta("ETPBLANE.INP"))}));
   EXPECT_EQ(error_calculo, 1);
   EXPECT_TRUE(ficheros().empty());
 }

@@ -112,7 +112,7 @@ TEST_F(Thornthwaite, RechazosDejanCadaFicheroComoEstaba) {
       {"cero años", "i.txt", "s.txt", "0", "40", "No hay ningún año que calcular."},
       {"más de 25 años", "i.txt", "s.txt", "26", "40", kErrorCalculo},
       {"faltan registros", "i.txt", "s.txt", "3", "40", kErrorCalculo},
-      {"informe sin carpeta", "no/existe/i.txt", "s.txt", "2", "40", kErrorCalculo},
+      {"informe sin carpeta", "no/existe/i.txt", "s.txt", "2", "40", mensaje_escritura("no/existe/i.txt")},
       {"tabla sin registros", "i.txt", "s.txt", "2", "40", kErrorCalculo,
        [](Thornthwaite& t) { t.escribir("CORRETPT.DAT", "\r\n"); }},
       // The one rule: by path, link, hard link, "..", and a table of the program's in another case.
@@ -181,7 +181,7 @@ TEST_F(Thornthwaite, LatitudMasAllaDelRegistro19) {
 
 TEST_F(Thornthwaite, SinFicheroDeEntradaNoCreaNada) {
   calculo_thornthwaite();
-  EXPECT_EQ(cajas.events, mensajes({kErrorCalculo}));
+  EXPECT_EQ(cajas.events, mensajes({mensaje_lectura(ruta("THORWAIT.INP"))}));
   EXPECT_EQ(error_calculo, 1);
   EXPECT_TRUE(ficheros().empty());
 }

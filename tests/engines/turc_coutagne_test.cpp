@@ -107,12 +107,12 @@ TEST_F(TurcCoutagne, Rechazos) {
   const std::vector<Caso> casos = {
       {"cero años", "i.txt", "0", nada, {kAñosTurc}},
       {"51 años", "i.txt", "51", nada, {kAñosTurc}},
-      {"sin temperaturas", "i.txt", "3", quitar("turn.inp"), {kErrorCalculo, kCargaFichero}},
+      {"sin temperaturas", "i.txt", "3", quitar("turn.inp"), {mensaje_lectura(ruta("turn.inp")), kCargaFichero}},
       {"sin lluvias", "i.txt", "3", quitar("est1tem.inp"), {kCargaFichero}},
       {"lluvias sin el primer año", "i.txt", "3",
        [](TurcCoutagne& t) { t.escribir("est1tem.inp", "1991,250\r\n1992,845.9\r\n"); }, {kCargaFichero}},
       {"lluvias cortas", "i.txt", "4", nada, {kCargaFichero}},
-      {"informe sin carpeta", "no/hay/i.txt", "3", nada, {kErrorCalculo, kCargaFichero}},
+      {"informe sin carpeta", "no/hay/i.txt", "3", nada, {mensaje_escritura("no/hay/i.txt"), kCargaFichero}},
       // The one rule: by path, link, hard link, "..", and a table of the program's.
       {"informe es el fichero de lluvias", "EST1TEM.INP", "3", nada,
        {"No se puede escribir en EST1TEM.INP porque es uno de los ficheros de datos."}},
@@ -145,9 +145,10 @@ TEST_F(TurcCoutagne, Rechazos) {
 }
 
 TEST_F(TurcCoutagne, SinFicheroDeEntrada) {
-  // Each failing step says so, until the missing years end the run.
+  // Each failing step says so, until the missing years end the run; the report, which the
+  // missing file does not name, by the general message.
   calculo_turc_coutagne();
-  EXPECT_EQ(cajas.events, mensajes({kErrorCalculo, kErrorCalculo, kAñosTurc}));
+  EXPECT_EQ(cajas.events, mensajes({mensaje_lectura(ruta("TURCOUTA.INP")), kErrorCalculo, kAñosTurc}));
   EXPECT_TRUE(ficheros().empty());
   EXPECT_EQ(error_calculo, 0);
 }

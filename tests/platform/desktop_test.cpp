@@ -59,6 +59,15 @@ TEST(QtDesktop, StartsProgramsWithAnArgumentList) {
   EXPECT_FALSE(d.startProgram("/nonexistent/program", {}));
 }
 
+TEST(QtDesktop, TheBusyCursorComesAndGoes) {
+  QtDesktop d;
+  d.setBusy(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  d.setBusy(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtDesktop, DecimalSeparatorIsOneOfTheTwo) {
   const char c = systemDecimalSeparator();
   EXPECT_TRUE(c == '.' || c == ',');

@@ -109,5 +109,20 @@ TEST(TextFile, TheWriteProbeNeverEmptiesAFile) {
     EXPECT_FALSE(probeWritable(p, &creado)) << p;
 }
 
+TEST(TextFile, TheWriteProbeThroughALinkToNoFileCreatesItsTarget) {
+  TempDir dir;
+  const std::string enlace = dir.file("informe.txt"), destino = dir.file("destino.txt");
+  std::filesystem::create_symlink("destino.txt", enlace);
+  EXPECT_EQ(writeTarget(enlace), destino);
+  bool creado = false;
+  EXPECT_TRUE(probeWritable(enlace, &creado));
+  EXPECT_TRUE(creado);
+  EXPECT_TRUE(std::filesystem::is_symlink(enlace));
+  EXPECT_EQ(readFileBytes(destino), "");
+  // The second probe finds the file there.
+  EXPECT_TRUE(probeWritable(enlace, &creado));
+  EXPECT_FALSE(creado);
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,9 +3,18 @@
 // of the calculation command.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engines/textos_motores.h"
+#include "platform/cp1252.h"
+#include "platform/folder_lock.h"
 #include "etp_prueba.h"
 #include "workbench/etp_ejecutores.h"
 #include "workbench/etp_mascaras.h"
@@ -217,6 +226,17 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
        datos(carpeta.otra("duro")),
        [&] { std::filesystem::create_hard_link(carpeta.prog("est1tem.inp"), carpeta.otra("duro")); }},
       {"Turc-Coutagne sin años", kTurcCoutagne, [&](CajasEtp& c) { c.años = "0"; }, textos_motores::kAñosTurc},
+      // Links to files not there yet: judged by where they lead, and left as they are.
+      {"informe enlazado a una ayuda aún no instalada", kThornthwaite,
+       [&](CajasEtp& c) { c.salida = carpeta.otra("enlace_ayuda"); }, programa(carpeta.otra("enlace_ayuda")),
+       [&] { std::filesystem::create_symlink(carpeta.prog("ETP.txt"), carpeta.otra("enlace_ayuda")); }},
+      {"serie enlazada a un fichero que aún no existe en una ejecución detenida", kThornthwaite,
+       [&](CajasEtp& c) {
+         c.ficheroETP = carpeta.otra("enlace_nuevo");
+         c.latitud = "40.4";
+       },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.",
+       [&] { std::filesystem::create_symlink("nuevo.txt", carpeta.otra("enlace_nuevo")); }},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -238,6 +258,148 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
     EXPECT_EQ(carpeta.contenido(), antes);
   }
+}
+
+// Names and texts that go into an engine's input file, with a character that Windows-1252
+// lacks: the run stops with the message that names the character before anything is
+// written, so nothing is ever written as "?". Earlier results stay byte for byte.
+TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
+  poner_temperaturas(estado);
+  ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
+  platform::writeFileBytes(carpeta.otra("lluvia.txt"), "1990,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+  struct Caso {
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    char32_t caracter;
+  };
+  const std::vector<Caso> casos = {
+      {kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.otra("ΔP.txt"); }, U'Δ'},
+      {kThornthwaite, [&](CajasEtp& c) { c.ficheroETP = carpeta.otra("serie₂.txt"); }, U'₂'},
+      {kThornthwaite, [](CajasEtp& c) { c.estacion = "Łódź"; }, U'Ł'},
+      {kBlaney, [](CajasEtp& c) { c.estacion = "Soria 🌧"; }, U'🌧'},
+      {kBlaney, [&](CajasEtp& c) { c.ficheroETP = carpeta.otra("ETP Δ.txt"); }, U'Δ'},
+      {kTurcCoutagne, [](CajasEtp& c) { c.estacionplu = "Pluvio ₂"; }, U'₂'},
+      {kTurcCoutagne, [&](CajasEtp& c) { c.salida = carpeta.otra("informe😀.txt"); }, U'😀'},
+      {kBalance, [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("balanceŁ.txt"); }, U'Ł'},
+      {kBalance, [&](CajasEtp& c) { c.FicheroPrec = carpeta.otra("Δlluvia.txt"); }, U'Δ'},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(platform::outsideCp1252Message(caso.caracter));
+    CajasEtp c = cajas_thornthwaite();
+    c.estacionplu = "Pluvio";
+    c.FicheroPrec = carpeta.otra("lluvia.txt");
+    c.SalidaBalance = carpeta.otra("balance.txt");
+    caso.cambiar(c);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(caso.caracter))});
+    EXPECT_EQ(carpeta.contenido(), antes);
+  }
+  // A temperature typed with such a character does not reach the data file either.
+  estado.tabla_temperaturas[3].temperatura = "7Δ";
+  desktop.events.clear();
+  const auto antes = carpeta.contenido();
+  EXPECT_FALSE(thorwaitc(cajas_thornthwaite(), estado, true));
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(U'Δ'))});
+  EXPECT_EQ(carpeta.contenido(), antes);
+}
+
+// A name of 255 bytes, the longest a folder entry takes, reaches the input line whole.
+TEST_P(Ejecutores, UnNombreDe255BytesLlegaEnteroALaEntrada) {
+  CajasEtp c = cajas_thornthwaite();
+  c.salida = carpeta.otra(std::string(251, 'n') + ".txt");
+  c.años = "0";
+  ASSERT_TRUE(entradas_thornthwaite(c, estado));
+  EXPECT_EQ(leer(carpeta.prog("THORWAIT.INP")).substr(0, c.salida.size() + 3), "\"" + c.salida + "\",");
+}
+
+// A result that cannot be written is named in the message, as the other tools name theirs.
+TEST_P(Ejecutores, ElMensajeNombraElFicheroQueNoSePuedeEscribir) {
+  poner_temperaturas(estado);
+  estado.tabla_pluviometria[0].pluviometria = estado.tabla_pluviometria[1].pluviometria = "600";
+  std::filesystem::create_directory(carpeta.otra("carpeta"));
+  const std::string carpeta_informe = carpeta.otra("carpeta");
+  struct Caso {
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::vector<std::string> mensajes;
+  };
+  const std::vector<Caso> casos = {
+      {kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta_informe; }, {mensaje_escritura(carpeta_informe)}},
+      {kThornthwaite, [&](CajasEtp& c) { c.ficheroETP = carpeta_informe; }, {mensaje_escritura(carpeta_informe)}},
+      {kBlaney, [&](CajasEtp& c) { c.salida = carpeta_informe; }, {mensaje_escritura(carpeta_informe)}},
+      {kTurcCoutagne, [&](CajasEtp& c) { c.salida = carpeta_informe; },
+       {mensaje_escritura(carpeta_informe), textos_motores::kCargaFichero}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.metodo);
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    caso.cambiar(c);
+    desktop.events.clear();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.messageTexts(), caso.mensajes);
+  }
+}
+
+// Another run that holds the program's folder longer than a run waits: the busy cursor while
+// the run waits, then the message, for every method; nothing changes and no chart follows.
+// Once the folder is free the run goes ahead.
+TEST_P(Ejecutores, OtraEjecucionQueOcupaLaCarpetaDelPrograma) {
+  using namespace std::chrono_literals;
+  poner_temperaturas(estado);
+  estado.tabla_pluviometria[0].pluviometria = estado.tabla_pluviometria[1].pluviometria = "600";
+  ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
+  platform::writeFileBytes(carpeta.otra("lluvia.txt"), "1990,60,80,90,70,60,50,45,40,20,5,10,30\r\n");
+  const auto espera = espera_carpeta_ocupada;
+  espera_carpeta_ocupada = 100ms;
+  // Another open of the folder holds the lock, as another process would.
+  platform::FolderLock otra;
+  ASSERT_TRUE(otra.acquire(carpeta.programa.str(), 0ms));
+  ASSERT_TRUE(otra.held());
+  const auto antes = carpeta.contenido();
+  CajasEtp c = cajas_thornthwaite();
+  c.FicheroPrec = carpeta.otra("lluvia.txt");
+  c.SalidaBalance = carpeta.otra("balance.txt");
+  for (int metodo : {kThornthwaite, kBlaney, kTurcCoutagne, kBalance}) {
+    SCOPED_TRACE(metodo);
+    desktop.events.clear();
+    error_calculo = 0;
+    EXPECT_FALSE(calcular(metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Busy, "", "on"},
+                                                  {Event::Kind::Busy, "", "off"},
+                                                  messageEvent(textos::carpeta_ocupada(carpeta.programa.str()))}));
+  }
+  EXPECT_EQ(carpeta.contenido(), antes);
+  EXPECT_EQ(estado.tabla_pluviometria[0].pluviometria, "600");
+
+  // Another process that lets the folder go while the run waits.
+  otra.release();
+  espera_carpeta_ocupada = 5s;
+  int aviso[2];
+  ASSERT_EQ(::pipe(aviso), 0);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    platform::FolderLock suya;
+    const bool tomada = suya.acquire(carpeta.programa.str(), 0ms) && suya.held();
+    ::write(aviso[1], tomada ? "1" : "0", 1);
+    std::this_thread::sleep_for(300ms);
+    ::_exit(0);
+  }
+  char tomada = 0;
+  ASSERT_EQ(::read(aviso[0], &tomada, 1), 1);
+  ASSERT_EQ(tomada, '1');
+  desktop.events.clear();
+  EXPECT_TRUE(calcular(kThornthwaite, c, estado, true, false));
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Busy, "", "on"}, {Event::Kind::Busy, "", "off"}}));
+  int estado_hijo = 0;
+  ::waitpid(hijo, &estado_hijo, 0);
+  ::close(aviso[0]);
+  ::close(aviso[1]);
+  espera_carpeta_ocupada = espera;
 }
 
 // ---- The balance runner ----
@@ -298,7 +460,7 @@ TEST_P(Balance, UnBalanceQueFallaNoMuestraUnInformeAnterior) {
   platform::writeFileBytes(carpeta.prog("balance.txt"), "viejo");
   const CajasEtp c = cajas_balance();
   EXPECT_FALSE(Balancec(c, estado, true));
-  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kNoEncontrado)});
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_lectura(carpeta.prog("PROTOC.BAL")))});
   EXPECT_FALSE(platform::isRegularFile(c.SalidaBalance));
   EXPECT_EQ(leer(carpeta.prog("balance.txt")), "viejo");
   for (const char* f : {"BALANCE1.INP", "BALANCE2.INP", "serie.txt", "lluvia.txt"})
@@ -391,6 +553,41 @@ TEST_P(Balance, RechazosDejanCadaFicheroComoEstaba) {
   }
 }
 
+// A copy of the chosen ETP or rainfall file into the program's folder that fails stops the
+// run with a message naming the file: the engine never balances the copy an earlier run
+// left there. Every file stays as it was.
+TEST_P(Balance, UnaCopiaQueFallaDetieneElBalance) {
+  preparar();
+  ASSERT_TRUE(Balancec(cajas_balance(), estado, true));
+  namespace fs = std::filesystem;
+  // Each case moves a file aside, a folder taking its place or not, and puts it back after.
+  struct Caso {
+    const char* nombre;
+    std::string fichero;
+    bool carpeta_en_su_lugar;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"lluvias movidas", carpeta.otra("lluvia.txt"), false, mensaje_lectura(carpeta.otra("lluvia.txt"))},
+      {"serie que ahora es una carpeta", carpeta.otra("serie.txt"), true, mensaje_lectura(carpeta.otra("serie.txt"))},
+      {"copia que no se puede escribir", carpeta.prog("lluvia.txt"), true,
+       mensaje_escritura(carpeta.prog("lluvia.txt"))},
+  };
+  const std::string aparte = carpeta.otra("aparte");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    fs::rename(caso.fichero, aparte);
+    if (caso.carpeta_en_su_lugar) fs::create_directory(caso.fichero);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    EXPECT_FALSE(Balancec(cajas_balance(), estado, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    EXPECT_EQ(carpeta.contenido(), antes);
+    fs::remove(caso.fichero);
+    fs::rename(aparte, caso.fichero);
+  }
+}
+
 // ---- The calculation command ----
 
 TEST_P(Ejecutores, ComprobacionesDelCalculo) {
@@ -434,6 +631,84 @@ TEST_P(Ejecutores, LaGraficaSigueSoloAUnaEjecucionAceptada) {
   c.latitud = "50";
   EXPECT_FALSE(calcular(kBlaney, c, estado, true, false));
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kLatitudBlaney)});
+}
+
+// ---- Two programs at once ----
+
+// Two processes run Thornthwaite 100 times each at the same moment in one program folder,
+// each with its own station, temperatures, latitude and results: every result matches the
+// inputs of its own run.
+TEST(DosProgramas, CadaResultadoSigueASusPropiasEntradas) {
+  platform::ScopedDecimalSeparator punto('.');
+  llenar_meses_y_separador();
+  // The folders in memory where the system has such a place: 200 runs of synced writes take
+  // many seconds on a disk.
+  const char* antes = std::getenv("TMPDIR");
+  const std::string tmpdir = antes ? antes : "";
+  if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+  Carpeta carpeta;
+  if (antes) ::setenv("TMPDIR", tmpdir.c_str(), 1); else ::unsetenv("TMPDIR");
+  platform::ScriptedDesktop desktop;
+  struct Programa {
+    EstadoEtp estado;
+    CajasEtp cajas;
+    std::string serie_esperada;
+  };
+  std::array<Programa, 2> programas;
+  for (int p = 0; p < 2; ++p) {
+    Programa& pr = programas[static_cast<size_t>(p)];
+    for (int a = 0; a < 2; ++a)
+      for (int m = 0; m < 12; ++m)
+        pr.estado.tabla_temperaturas[static_cast<size_t>(12 * a + m)].temperatura =
+            platform::localeForm(kTemperaturas[a][m] + 3 * p);
+    const std::string yo(1, static_cast<char>('A' + p));
+    pr.cajas.salida = carpeta.otra("informe_" + yo + ".txt");
+    pr.cajas.ficheroETP = carpeta.otra("serie_" + yo + ".txt");
+    pr.cajas.años = "2";
+    pr.cajas.primer = "1990";
+    pr.cajas.latitud = p == 0 ? "40" : "36";
+    pr.cajas.estacion = "Estacion " + yo;
+    // The series of each program, from a run of its own.
+    ASSERT_TRUE(thorwaitc(pr.cajas, pr.estado, false));
+    pr.serie_esperada = leer(pr.cajas.ficheroETP);
+  }
+  ASSERT_NE(programas[0].serie_esperada, programas[1].serie_esperada);
+
+  // 0 when every run matched its inputs; otherwise what went wrong, in the run it went wrong.
+  const auto correr = [&](Programa& pr) {
+    for (int i = 1; i <= 100; ++i) {
+      CajasEtp c = pr.cajas;
+      c.estacion += " " + std::to_string(i);
+      std::filesystem::remove(c.salida);
+      std::filesystem::remove(c.ficheroETP);
+      if (!thorwaitc(c, pr.estado, false) || !desktop.messageTexts().empty()) return 1;
+      if (leer(c.salida).find("ESTACION TERMOMETRICA: " + c.estacion + " ") == std::string::npos) return 2;
+      if (leer(c.ficheroETP) != pr.serie_esperada) return 3;
+    }
+    return 0;
+  };
+  // Both start together, once both exist.
+  int salida[2];
+  ASSERT_EQ(::pipe(salida), 0);
+  std::array<pid_t, 2> hijos{};
+  for (size_t p = 0; p < 2; ++p) {
+    hijos[p] = ::fork();
+    ASSERT_GE(hijos[p], 0);
+    if (hijos[p] == 0) {
+      char c;
+      ::close(salida[1]);
+      ::_exit(::read(salida[0], &c, 1) == 1 ? correr(programas[p]) : 9);
+    }
+  }
+  ::close(salida[0]);
+  ASSERT_EQ(::write(salida[1], "ab", 2), 2);
+  ::close(salida[1]);
+  for (size_t p = 0; p < 2; ++p) {
+    int estado = -1;
+    ASSERT_EQ(::waitpid(hijos[p], &estado, 0), hijos[p]);
+    ASSERT_TRUE(WIFEXITED(estado)) << p;
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "programa " << p;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, Ejecutores, ::testing::Values(',', '.'), nombre_separador);

@@ -3,6 +3,8 @@
 // year boxes, the loaders and a Thornthwaite run from the window to its chart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
 #include "common/cajas_serie.h"
+#include "common/salidas.h"
 
 namespace {
 
@@ -620,6 +623,60 @@ TEST_P(Ventana, SinAñosQueCalcularSeDice) {
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("No hay ningún año que calcular.")});
   EXPECT_FALSE(platform::isRegularFile(carpeta.otra("informe.txt")));
   EXPECT_FALSE(platform::isRegularFile(carpeta.prog("THORWAIT.INP")));
+}
+
+// The files loaded into the grids are files the run reads: no method writes its report or
+// its ETP series over one of them, by its path or through a link, and the file stays as it
+// was. New forgets them with the tables.
+TEST_P(Ventana, NingunMetodoEscribeSobreElFicheroCargado) {
+  const std::string mensual = carpeta.otra("temperaturas.txt"), anual = carpeta.otra("anuales.txt"),
+                    lluvias = carpeta.otra("lluvias.txt"), enlace = carpeta.otra("enlace.txt");
+  platform::writeFileBytes(mensual, "1990 16.2 11.5 8.1 7 8.4 10.9 12.8 16.5 21 24.3 24 20.6\r\n"
+                                    "1991 15 10.2 7.5 6.3 7.9 11.4 13 17.2 22.1 25 24.8 21.3\r\n");
+  platform::writeFileBytes(anual, "1990,14.8\r\n1991,10.5\r\n");
+  platform::writeFileBytes(lluvias, "1990,612.4\r\n1991,700\r\n");
+  std::filesystem::create_symlink(mensual, enlace);
+  struct Caso {
+    const char* nombre;
+    void (entrada::*metodo)();
+    std::vector<std::string> cargados;  // temperatures, then rainfall
+    const char* caja;
+    std::string ruta;
+  };
+  const std::vector<Caso> casos = {
+      {"Thornthwaite, informe", &entrada::Thorwait_Click, {mensual}, "salida", mensual},
+      {"Thornthwaite, serie por un enlace", &entrada::Thorwait_Click, {mensual}, "ficheroETP", enlace},
+      {"Blaney-Criddle, informe", &entrada::Etpblane_Click, {mensual}, "salida", mensual},
+      {"Blaney-Criddle, serie", &entrada::Etpblane_Click, {mensual}, "ficheroETP", mensual},
+      {"Turc, informe sobre las temperaturas", &entrada::Turcouta_Click, {anual, lluvias}, "salida", anual},
+      {"Turc, informe sobre las lluvias", &entrada::Turcouta_Click, {anual, lluvias}, "salida", lluvias},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    (ventana.get()->*caso.metodo)();
+    desktop.chooseFile(caso.cargados[0]);
+    ventana->Command6_Click();
+    if (caso.cargados.size() > 1) {
+      desktop.chooseFile(caso.cargados[1]);
+      ventana->Command5_Click();
+    }
+    poner("salida", carpeta.otra("informe.txt"));
+    poner("ficheroETP", carpeta.otra("serie.txt"));
+    poner("estacion", "Soria");
+    poner("latitud", "40");
+    poner(caso.caja, caso.ruta);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    ventana->calcular_Click();
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_choque(caso.ruta, Choque::entrada))});
+    EXPECT_EQ(carpeta.contenido(), antes);
+  }
+
+  // Once New has emptied the tables, the file is free to be written again.
+  desktop.answerYes();
+  ventana->nuevo_Click();
+  EXPECT_TRUE(estado.fichero_temperaturas.empty());
+  EXPECT_TRUE(estado.fichero_pluviometria.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, Ventana, ::testing::Values(',', '.'), nombre_separador);
