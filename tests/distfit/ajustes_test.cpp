@@ -224,7 +224,7 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
       {"salida vacia", &ajuste_gumbel, textos::kPathSalida, salida("")},
       {"salida carpeta", &ajuste_goodrich, textos::kPathSalida, salida(".")},
       {"informe no escribible", &ajuste_goodrich, "",
-       [](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { impedir_escritura(e.salida); }},
+       [](EntradaAjuste&, EstadoMirtale&, Carpeta& c) { c.impedir_escritura(); }},
       {"gumbel iguales", &ajuste_gumbel, textos::kValoresIguales, valores({500, 500, 500})},
       {"lognormal iguales", &ajuste_lognormal, textos::kValoresIguales, valores({500, 500, 500})},
       {"goodrich iguales", &ajuste_goodrich, textos::kValoresIguales, valores({500, 500, 500})},

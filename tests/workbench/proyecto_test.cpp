@@ -100,8 +100,8 @@ TEST_F(Proyecto, UnaSolaEscrituraDaLosMismosBytesQueClaveAClave) {
 
 // A 50-year Thornthwaite project saved over an older one, the saving process killed with
 // SIGKILL at 20 random moments of the save: each time the file is the old project or the new
-// one byte for byte and loads as such, and nothing stays beside it but the one temporary file
-// that the next save takes over.
+// one byte for byte and loads as such, and nothing stays beside it but temporary files of
+// the save, which the next save removes.
 TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
   CajasEtp c_viejo, c_nuevo;
   EstadoEtp viejo, nuevo;
@@ -109,7 +109,6 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
   llenar(c_nuevo, nuevo, 50, 20);
   c_nuevo.titulo = "Cuenca del Ebro";
   const std::string ruta = dir.file("th.in");
-  const std::string temporal = std::filesystem::path(platform::tempPathFor(ruta)).filename().string();
 
   ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo));
   const std::string bytes_nuevo = leer(ruta);
@@ -165,9 +164,9 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
     EXPECT_EQ(p.cajas.front().second, (es_viejo ? c_viejo : c_nuevo).titulo);
     for (size_t r = 0; r < 600; ++r)
       ASSERT_EQ(cargado.tabla_temperaturas[r].temperatura, esperado.tabla_temperaturas[r].temperatura) << r;
-    // At most the save's own temporary file, which the next save takes over.
+    // At most the save's own temporary files, which the next save removes.
     std::set<std::string> quedan = ficheros();
-    quedan.erase(temporal);
+    std::erase_if(quedan, [&](const std::string& n) { return platform::isTempPathOf(dir.file(n), ruta); });
     EXPECT_EQ(quedan, std::set<std::string>{"th.in"});
   }
   ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo));
