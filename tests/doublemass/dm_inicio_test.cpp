@@ -7,6 +7,7 @@
 
 #include "doublemass/dm_inicio.h"
 #include "doublemass/dm_textos.h"
+#include "platform/cp1252.h"
 #include "platform/rejilla_vista.h"
 #include "dm_ventana_prueba.h"
 #include "common/common.h"
@@ -206,6 +207,9 @@ TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
        [](const doblemasa::EntradasDobleMasa& e) {
          return "El fichero " + e.series[6] + " no contiene el año 1992.";
        }},
+      {"a title that Windows-1252 cannot hold",
+       [](doblemasa::EntradasDobleMasa& e) { e.titulo = "Lluvia 🌧 en Łódź"; },
+       [](const doblemasa::EntradasDobleMasa&) { return platform::outsideCp1252Message(U'🌧'); }},
   };
   for (const Caso& c : casos) {
     for (const bool habia : {true, false}) {

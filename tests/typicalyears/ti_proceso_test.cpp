@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/cp1252.h"
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "common/common.h"
@@ -125,6 +126,57 @@ TEST_F(Proceso, AnOutputThatNamesAnInputOrAProgramFileIsRefusedBeforeAnyFileIsTo
     }
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat")));
+}
+
+// Texts of the report that Windows-1252 cannot hold (the title, the station's file name),
+// over earlier outputs and with none: the run stops with the message that names the
+// character and neither file is written or left behind. Names of the outputs themselves
+// are not written into the files: such a name, or one of 255 bytes, is written.
+TEST_F(Proceso, UnTextoDelInformeQueElFicheroNoAdmiteParaLaEjecucion) {
+  const std::string ruta = tres_años();
+  struct Caso {
+    std::string titulo, serie;
+    char32_t caracter;
+  };
+  const Caso casos[] = {
+      {"ΔP anual", "serie.txt", U'Δ'},
+      {"CO₂", "serie.txt", U'₂'},
+      {"Łódź", "serie.txt", U'Ł'},
+      {"Lluvia 🌧", "serie.txt", U'🌧'},
+      {"Prueba", "ΔP.txt", U'Δ'},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      SCOPED_TRACE(c.titulo + " " + c.serie + (habia ? " sobre anteriores" : ""));
+      cajas.events.clear();
+      std::filesystem::remove(dir.file("informe.txt"));
+      std::filesystem::remove(dir.file("balance.txt"));
+      if (habia) {
+        escribir(dir, "informe.txt", "viejo");
+        escribir(dir, "balance.txt", "viejo");
+      }
+      if (c.serie != "serie.txt") std::filesystem::copy_file(ruta, dir.file(c.serie), std::filesystem::copy_options::overwrite_existing);
+      EntradasTipo e = ti_prueba::una_estacion(dir, dir.file(c.serie));
+      e.informe = c.titulo;
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{platform::outsideCp1252Message(c.caracter)});
+      EXPECT_EQ(std::filesystem::exists(e.resultados), habia);
+      EXPECT_EQ(std::filesystem::exists(e.balance), habia);
+      if (habia) {
+        EXPECT_EQ(leer(e.resultados), "viejo");
+        EXPECT_EQ(leer(e.balance), "viejo");
+      }
+    }
+  }
+  for (const std::string& nombre : {std::string("ΔP 🌧.txt"), std::string(255, 'i')}) {
+    SCOPED_TRACE(nombre);
+    cajas.events.clear();
+    EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
+    e.resultados = dir.file(nombre);
+    ASSERT_TRUE(procesar_datos(e, ','));
+    EXPECT_TRUE(cajas.events.empty());
+    EXPECT_EQ(leer(e.resultados).rfind("\r\n\r\n       INFORME DE RESULTADOS      \r\n\r\n\r\n  Prueba\r\n", 0), 0u);
+  }
 }
 
 TEST_F(Proceso, TheBalanceFileAndTheReportMustBeTwoFiles) {
