@@ -3,8 +3,13 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/testing/temp_dir.h"
 #include "platform/textfile.h"
@@ -47,5 +52,28 @@ class EscriturasFallidas {
   rlimit antes_{};
   sighandler_t senal_{};
 };
+
+// Runs `trabajo` in a child process and kills it with SIGKILL `espera` after it started;
+// false when the child could not be started or waited for.
+inline bool matar_durante(const std::function<void()>& trabajo, std::chrono::microseconds espera) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return false;
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return false;
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    const char listo = 1;
+    (void)!::write(tubo[1], &listo, 1);
+    trabajo();
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  char listo = 0;
+  const bool empezado = ::read(tubo[0], &listo, 1) == 1;
+  ::close(tubo[0]);
+  std::this_thread::sleep_for(espera);
+  ::kill(hijo, SIGKILL);
+  return ::waitpid(hijo, nullptr, 0) == hijo && empezado;
+}
 
 }  // namespace prueba

@@ -127,7 +127,9 @@ TEST_F(Inicio, AStationNameTheReportCannotHoldStopsTheRun) {
     inicio.Command1_Click();
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(U'Δ'))});
     EXPECT_EQ(std::filesystem::exists(e.resultados), habia);
-    if (habia) EXPECT_EQ(leer(e.resultados), "informe anterior\r\n");
+    if (habia) {
+      EXPECT_EQ(leer(e.resultados), "informe anterior\r\n");
+    }
     EXPECT_EQ(inicio.grafica(), nullptr);
     EXPECT_EQ(correlacion::estado().n_estaciones, 0);
   }

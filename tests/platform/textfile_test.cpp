@@ -233,24 +233,7 @@ TEST_P(AtomicWrite, AKilledWriteLeavesTheOldFileOrTheNewAndNothingForEver) {
   std::uniform_int_distribution<long> espera(0, std::max(200L, duraciones[1] * 3 / 2));
   for (int vez = 0; vez < 16; ++vez) {
     SCOPED_TRACE("vez " + std::to_string(vez));
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      ::close(tubo[0]);
-      const char listo = 1;
-      (void)!::write(tubo[1], &listo, 1);
-      writeFileAtomic(f, nuevo);
-      ::_exit(0);
-    }
-    ::close(tubo[1]);
-    char listo = 0;
-    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
-    ::close(tubo[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(espera(azar)));
-    ::kill(hijo, SIGKILL);
-    ASSERT_EQ(::waitpid(hijo, nullptr, 0), hijo);
+    ASSERT_TRUE(prueba::matar_durante([&] { writeFileAtomic(f, nuevo); }, std::chrono::microseconds(espera(azar))));
     const auto bytes = readFileBytes(f);
     ASSERT_TRUE(bytes == viejo || bytes == nuevo) << (bytes ? bytes->size() : 0) << " bytes";
     for (const std::string& n : names(dir.str()))

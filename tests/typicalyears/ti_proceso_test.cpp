@@ -34,6 +34,22 @@ class Proceso : public ::testing::Test {
 
   std::string tres_años() { return escribir(dir, "serie.txt", serie(1990, {año_de(240), año_de(480), año_de(720)})); }
 
+  // The outputs before a run: both hold "viejo", or neither is there.
+  void salidas_anteriores(bool habia) {
+    cajas.events.clear();
+    std::filesystem::remove(dir.file("informe.txt"));
+    std::filesystem::remove(dir.file("balance.txt"));
+    if (habia) {
+      escribir(dir, "informe.txt", "viejo");
+      escribir(dir, "balance.txt", "viejo");
+    }
+  }
+  // What a refused run leaves of them: the same.
+  void salidas_intactas(const EntradasTipo& e, bool habia) {
+    EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
+    EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+  }
+
   const std::string carpeta_anterior = platform::programFolder();
   platform::ScriptedMessages cajas;
   platform::TempDir dir;
@@ -148,24 +164,13 @@ TEST_F(Proceso, UnTextoDelInformeQueElFicheroNoAdmiteParaLaEjecucion) {
   for (const Caso& c : casos) {
     for (const bool habia : {true, false}) {
       SCOPED_TRACE(c.titulo + " " + c.serie + (habia ? " sobre anteriores" : ""));
-      cajas.events.clear();
-      std::filesystem::remove(dir.file("informe.txt"));
-      std::filesystem::remove(dir.file("balance.txt"));
-      if (habia) {
-        escribir(dir, "informe.txt", "viejo");
-        escribir(dir, "balance.txt", "viejo");
-      }
+      salidas_anteriores(habia);
       if (c.serie != "serie.txt") std::filesystem::copy_file(ruta, dir.file(c.serie), std::filesystem::copy_options::overwrite_existing);
       EntradasTipo e = ti_prueba::una_estacion(dir, dir.file(c.serie));
       e.informe = c.titulo;
       EXPECT_FALSE(procesar_datos(e, ','));
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{platform::outsideCp1252Message(c.caracter)});
-      EXPECT_EQ(std::filesystem::exists(e.resultados), habia);
-      EXPECT_EQ(std::filesystem::exists(e.balance), habia);
-      if (habia) {
-        EXPECT_EQ(leer(e.resultados), "viejo");
-        EXPECT_EQ(leer(e.balance), "viejo");
-      }
+      salidas_intactas(e, habia);
     }
   }
   for (const std::string& nombre : {std::string("ΔP 🌧.txt"), std::string(255, 'i')}) {
@@ -220,20 +225,13 @@ TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
   };
   for (const auto& [contenido, año] : casos) {
     for (const bool habia : {true, false}) {
-      cajas.events.clear();
-      std::filesystem::remove(dir.file("informe.txt"));
-      std::filesystem::remove(dir.file("balance.txt"));
-      if (habia) {
-        escribir(dir, "informe.txt", "viejo");
-        escribir(dir, "balance.txt", "viejo");
-      }
+      salidas_anteriores(habia);
       EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
       e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
       EXPECT_FALSE(procesar_datos(e, ','));
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
                                                                 " no contiene el año " + std::to_string(año) + "."});
-      EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
-      EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+      salidas_intactas(e, habia);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "etp_prueba.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "platform/profile.h"
 #include "workbench/etp_proyecto.h"
 
@@ -133,25 +134,8 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
     ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_viejo, viejo));
     EXPECT_EQ(ficheros(), std::set<std::string>{"th.in"});
 
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      ::close(tubo[0]);
-      const char listo = 1;
-      (void)!::write(tubo[1], &listo, 1);
-      guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo);
-      ::_exit(0);
-    }
-    ::close(tubo[1]);
-    char listo = 0;
-    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
-    ::close(tubo[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(espera(azar)));
-    ::kill(hijo, SIGKILL);
-    int estado_hijo = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado_hijo, 0), hijo);
+    ASSERT_TRUE(prueba::matar_durante([&] { guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo); },
+                                      std::chrono::microseconds(espera(azar))));
 
     const std::string bytes = leer(ruta);
     const bool es_viejo = bytes == bytes_viejo, es_nuevo = bytes == bytes_nuevo;
