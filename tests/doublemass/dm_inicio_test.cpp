@@ -332,6 +332,17 @@ TEST_F(Inicio, ProjectOfAnotherKindOrACancelledDialogChangesNothing) {
   desktop.chooseFile(dir.file("no/existe/p.dob"));
   inicio.menu_gproyecto_Click();
   EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_escritura(dir.file("no/existe/p.dob"))});
+
+  // Nor one holding a text that Windows-1252 lacks: the message names it, the file stays.
+  desktop.events.clear();
+  const std::string anterior = escribir(dir, "anterior.dob", "PROYECTO DOBLES MASAS\r\n");
+  doblemasa::EntradasDobleMasa con_delta = e;
+  con_delta.series[4] = dir.file("ΔP.txt");
+  inicio.poner_entradas(con_delta);
+  desktop.chooseFile(anterior);
+  inicio.menu_gproyecto_Click();
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{platform::outsideCp1252Message(U'Δ')});
+  EXPECT_EQ(leer(anterior), "PROYECTO DOBLES MASAS\r\n");
 }
 
 TEST_F(Inicio, NewAsksBeforeEmptyingEveryBoxAndThePreview) {
