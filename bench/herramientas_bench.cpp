@@ -51,7 +51,7 @@ bool doble_masa(const doblemasa::EntradasDobleMasa& e) {
     if (l.fallo != FalloSerie::ninguno) return false;
     datos.push_back(std::move(l.valores));
   }
-  return platform::writeFileBytes(proceso.informe, texto_informe(proceso, datos, '.'));
+  return platform::writeFileBytes(proceso.informe, texto_informe(proceso, datos, '.').bytes());
 }
 
 // Double mass: nine annual series of 400 years from 1601; a run of 100 years reads the
@@ -145,7 +145,7 @@ std::optional<correlacion::EstadoCorrelacion> correlacionar(const correlacion::E
   Lectura l = leer_estaciones(v.ejecucion, '.');
   if (l.fallo) return {};
   const Correlacion r = correlacionar(l.estado, v.ejecucion, '.');
-  if (r.fallo || !platform::writeFileBytes(v.ejecucion.resultados, r.informe)) return {};
+  if (r.fallo || !platform::writeFileBytes(v.ejecucion.resultados, r.informe.bytes())) return {};
   return std::move(l.estado);
 }
 

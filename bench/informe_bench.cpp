@@ -115,7 +115,7 @@ void Informe_DobleMasa(benchmark::State& estado) {
   p.titulo = "Sintetica";
   size_t bytes = 0;
   for (auto _ : estado) {
-    const std::string informe = doblemasa::texto_informe(p, valores, '.');
+    const std::string informe = doblemasa::texto_informe(p, valores, '.').bytes();
     bytes = informe.size();
     benchmark::DoNotOptimize(informe.data());
   }

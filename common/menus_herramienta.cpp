@@ -26,11 +26,11 @@ bool carga_correcta(CargaProyecto carga, const std::string& ruta, const TextosMe
 }
 
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
-                           const std::function<bool(const std::string& ruta)>& guardar,
+                           const std::function<Guardado(const std::string& ruta)>& guardar,
                            const std::vector<std::string>& datos) {
   if (!elegir_proyecto(dialogo, textos, true)) return;
   if (!comprobar_salida(dialogo.fileName, datos)) return;
-  if (!guardar(dialogo.fileName)) platform::desktop().message(mensaje_escritura(dialogo.fileName));
+  if (const Guardado g = guardar(dialogo.fileName); !g) platform::desktop().message(g.mensaje);
 }
 
 void menu_ver_informe(platform::CommonDialog& dialogo, const TextosMenus& textos) {

@@ -36,18 +36,19 @@ void menu_abrir_proyecto(platform::CommonDialog& dialogo, const TextosMenus& tex
   if (carga_correcta(cargar(dialogo.fileName, e), dialogo.fileName, textos)) poner(e);
 }
 
-// Guardar Proyecto: `guardar` writes the window's boxes to the chosen file; a file that
-// cannot be written is told. The project is never written over one of `datos` (the series
-// files its boxes name) nor over a file of the program (common/salidas.h).
+// Guardar Proyecto: `guardar` writes the window's boxes to the chosen file; a save that
+// wrote nothing tells why (a text the file cannot hold, a file that cannot be written).
+// The project is never written over one of `datos` (the series files its boxes name) nor
+// over a file of the program (common/salidas.h).
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
-                           const std::function<bool(const std::string& ruta)>& guardar,
+                           const std::function<Guardado(const std::string& ruta)>& guardar,
                            const std::vector<std::string>& datos);
 
 // The same with the tool's project writer and the boxes as `leer` gives them; `ficheros`
 // names the series files of the boxes.
 template <typename Entradas>
 void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
-                           bool (*guardar)(const std::string&, const Entradas&),
+                           Guardado (*guardar)(const std::string&, const Entradas&),
                            const std::type_identity_t<std::function<Entradas()>>& leer,
                            std::vector<std::string> (*ficheros)(const Entradas&)) {
   const Entradas e = leer();

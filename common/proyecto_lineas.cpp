@@ -1,5 +1,6 @@
 #include "common/proyecto_lineas.h"
 
+#include "common/common.h"
 #include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/textfile.h"
@@ -10,9 +11,12 @@ std::string texto_proyecto_lineas(std::string_view marca, const std::vector<cons
   return platform::utf8ToCp1252(texto);
 }
 
-bool guardar_proyecto_lineas(const std::string& ruta, std::string_view marca,
-                             const std::vector<const std::string*>& campos) {
-  return platform::writeFileAtomic(ruta, texto_proyecto_lineas(marca, campos));
+Guardado guardar_proyecto_lineas(const std::string& ruta, std::string_view marca,
+                                 const std::vector<const std::string*>& campos) {
+  for (const std::string* campo : campos)
+    if (auto rechazo = rechazo_de_valor(*campo)) return {false, std::move(*rechazo)};
+  if (!platform::writeFileAtomic(ruta, texto_proyecto_lineas(marca, campos))) return {false, mensaje_escritura(ruta)};
+  return {true, {}};
 }
 
 CargaProyecto cargar_proyecto_lineas(const std::string& ruta, std::string_view marca,

@@ -179,7 +179,7 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
   w.text("    Número de Datos Tratados: ").number(n).endLine();
 
   e.coeficiente_admisible = ej.coeficiente;
-  c.informe = w.bytes();
+  c.informe = std::move(w);
   return c;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "correlation/cor_lectura.h"
+#include "platform/print_writer.h"
 
 namespace correlacion {
 
@@ -28,7 +29,7 @@ double banda(const Ajuste& a);
 
 struct Correlacion {
   std::optional<Fallo> fallo;
-  std::string informe;  // the report's bytes (Windows-1252, CR LF)
+  platform::PrintWriter informe;  // the report
 };
 
 // Fits every pair of `estado`, fills its pair matrices and admissible coefficient and

@@ -20,6 +20,7 @@
 #include "common/ayuda.h"
 #include "common/common.h"
 #include "common/comprobaciones.h"
+#include "common/escritura.h"
 #include "common/menus_herramienta.h"
 #include "common/salidas.h"
 
@@ -222,10 +223,7 @@ bool cor_inicio::programa_principal() {
     platform::desktop().message(c.fallo->mensaje, c.fallo->titulo);
     return false;
   }
-  if (!platform::writeFileBytes(ejecucion_.resultados, c.informe)) {
-    platform::desktop().message(mensaje_escritura(ejecucion_.resultados));
-    return false;
-  }
+  if (!guardar_informe(c.informe, ejecucion_.resultados)) return false;
   estado() = std::move(lectura.estado);
   Command2_->setVisible(true);
   return true;

@@ -30,7 +30,7 @@ std::string texto_proyecto(const EntradasCorrelacion& entradas) {
   return texto_proyecto_lineas(cor_textos::kMarcaProyecto, campos(copia));
 }
 
-bool guardar_proyecto(const std::string& ruta, const EntradasCorrelacion& entradas) {
+Guardado guardar_proyecto(const std::string& ruta, const EntradasCorrelacion& entradas) {
   const EntradasCorrelacion copia = en_fichero(entradas);
   return guardar_proyecto_lineas(ruta, cor_textos::kMarcaProyecto, campos(copia));
 }

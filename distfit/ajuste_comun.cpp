@@ -156,10 +156,4 @@ void bloque_estadisticas(platform::PrintWriter& w, const Momentos& m, bool blanc
       .endLine();
 }
 
-bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta) {
-  if (w.save(ruta)) return true;
-  platform::messages().message(mensaje_escritura(ruta));
-  return false;
-}
-
 }  // namespace mirtale

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "distfit/ajustes.h"
+#include "common/escritura.h"
 #include "platform/print_writer.h"
 
 namespace mirtale {
@@ -51,7 +52,8 @@ std::string con_punto(double v, const char* mascara);
 // A number under a mask with the locale's separator.
 std::string con_separador(double v, const char* mascara);
 
-// Writes the report; a failure tells the user and returns false.
-bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta);
+// Writes the report: a text the file cannot hold (the station, the title) or a failure
+// tells the user and returns false.
+using ::guardar_informe;
 
 }  // namespace mirtale

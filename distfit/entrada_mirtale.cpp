@@ -473,7 +473,7 @@ void entrada_mirtale::guardarcomo_Click() {
   // Never over the series the table was loaded from, nor over a file of the program.
   if (!comprobar_salida(ruta, {estado_.fichero_serie})) return;
   entrada->setText(q(ruta));
-  if (!guardar_proyecto(ruta, cajas_proyecto(), estado_.datos)) platform::desktop().message(mensaje_escritura(ruta));
+  if (const Guardado g = guardar_proyecto(ruta, cajas_proyecto(), estado_.datos); !g) platform::desktop().message(g.mensaje);
 }
 
 void entrada_mirtale::abrir_Click() {

@@ -28,15 +28,17 @@ std::string numero_local(const std::string& texto) {
   return texto;
 }
 
-bool guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const TablaDatos& datos) {
+Guardado guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const TablaDatos& datos) {
   // Every key by the rules of a single write, the file replaced once at the end: a save that
   // fails or is killed leaves the old project whole.
-  platform::ProfileEditor proyecto(ruta);
-  const std::pair<const char*, const std::string*> cabecera[] = {
-      {"Proyecto", &c.titulo}, {"Salida", &c.salida},   {"Primer", &c.primer}, {"Años", &c.años},
-      {"Primers", &c.primers}, {"Añoss", &c.añoss}, {"fichero", &c.Text1}};
-  proyecto.write(kCabecera, "Tipo", kTipoProyecto);
-  for (const auto& [clave, valor] : cabecera) proyecto.write(kCabecera, clave, *valor);
+  std::vector<ClaveProyecto> claves = {{kCabecera, "Tipo", kTipoProyecto},
+                                       {kCabecera, "Proyecto", c.titulo},
+                                       {kCabecera, "Salida", c.salida},
+                                       {kCabecera, "Primer", c.primer},
+                                       {kCabecera, "Años", c.años},
+                                       {kCabecera, "Primers", c.primers},
+                                       {kCabecera, "Añoss", c.añoss},
+                                       {kCabecera, "fichero", c.Text1}};
 
   // One value more than the series has years: the row after it, normally empty. Without a
   // number of years no value is written.
@@ -46,9 +48,9 @@ bool guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const Tab
     n = std::clamp<int>(platform::roundToInt32(siguiente).value_or(0), 0, kFilasDatos);
   }
   for (int i = 1; i <= n; ++i)
-    proyecto.write(kValores, "Pluviometria" + std::to_string(i), datos[static_cast<size_t>(i - 1)].valor);
-  for (size_t i = 1; i <= 7; ++i) proyecto.write(kValores, "periodo" + std::to_string(i), c.periodo[i - 1]);
-  return proyecto.commit();
+    claves.push_back({kValores, "Pluviometria" + std::to_string(i), datos[static_cast<size_t>(i - 1)].valor});
+  for (size_t i = 1; i <= 7; ++i) claves.push_back({kValores, "periodo" + std::to_string(i), c.periodo[i - 1]});
+  return guardar_perfil(ruta, claves);
 }
 
 bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/escritura.h"
 #include "distfit/mirtale_estado.h"
 
 namespace mirtale {
@@ -25,9 +26,9 @@ inline constexpr const char* kTipoProyecto = "MIRTALE";
 
 // Writes the project into `ruta`, updating an existing file in place key by key, in one
 // atomic write. Every return period is written, an empty one as an empty value, so that it
-// does not come back from an older save. False when the file cannot be written; it is then
-// left as it was.
-bool guardar_proyecto(const std::string& ruta, const CajasProyecto& cajas, const TablaDatos& datos);
+// does not come back from an older save. A value the file cannot hold, or a file that
+// cannot be written, leaves it as it was (guardar_perfil).
+Guardado guardar_proyecto(const std::string& ruta, const CajasProyecto& cajas, const TablaDatos& datos);
 
 // Reads a project: false, with nothing changed, when its "Tipo" is not "MIRTALE". Rows 0 to
 // años - 1 get their years from "Primer" and their values, in the locale's form whatever

@@ -71,7 +71,7 @@ std::vector<double> acumular(const std::vector<double>& valores) {
   return sumas;
 }
 
-std::string texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& valores,
+platform::PrintWriter texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& valores,
                           char separador) {
   platform::PrintWriter w(separador);
   escribir_cabecera(w, proceso.titulo);
@@ -82,7 +82,7 @@ std::string texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& 
     escribir_comparacion(w, proceso, valores, a, b);
     std::tie(a, b) = siguiente_pareja(a, b, c);
   }
-  return std::move(w).bytes();
+  return w;
 }
 
 }  // namespace doblemasa

@@ -8,6 +8,7 @@
 
 #include "doublemass/dm_entradas.h"
 #include "platform/numtext.h"
+#include "platform/print_writer.h"
 
 namespace doblemasa {
 
@@ -23,8 +24,8 @@ std::pair<int, int> siguiente_pareja(int a, int b, int cuantas_series);
 // Running sums from the first year on.
 std::vector<double> acumular(const std::vector<double>& valores);
 
-// The report of a run, in the bytes the file holds (Windows-1252, CR LF).
-std::string texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& valores,
+// The report of a run (bytes(): what the file holds, Windows-1252, CR LF).
+platform::PrintWriter texto_informe(const ProcesoDobleMasa& proceso, const ValoresSeries& valores,
                           char separador = platform::decimalSeparator());
 
 }  // namespace doblemasa

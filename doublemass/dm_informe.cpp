@@ -11,6 +11,7 @@
 #include "platform/textfile.h"
 #include "platform/window_setup.h"
 #include "common/common.h"
+#include "common/escritura.h"
 
 using namespace doblemasa;
 
@@ -43,10 +44,7 @@ bool dm_informe::Form_Load() {
   // The first pair is read before the report is written, so a run that stops here leaves
   // the report as it was.
   if (!cargar_pareja(0, 1)) return false;
-  if (!platform::writeFileBytes(proceso_.informe, texto_informe(proceso_, valores_))) {
-    platform::desktop().message(mensaje_escritura(proceso_.informe));
-    return false;
-  }
+  if (!guardar_informe(texto_informe(proceso_, valores_), proceso_.informe)) return false;
   preparar_grafica();
   grafica_actual_ = 1;
   serie_a_ = 0;

@@ -22,7 +22,7 @@ std::string texto_proyecto(const EntradasDobleMasa& entradas) {
   return texto_proyecto_lineas(dm_textos::kMarcaProyecto, campos(entradas));
 }
 
-bool guardar_proyecto(const std::string& ruta, const EntradasDobleMasa& entradas) {
+Guardado guardar_proyecto(const std::string& ruta, const EntradasDobleMasa& entradas) {
   return guardar_proyecto_lineas(ruta, dm_textos::kMarcaProyecto, campos(entradas));
 }
 

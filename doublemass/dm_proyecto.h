@@ -20,8 +20,9 @@ namespace doblemasa {
 // The file's bytes for `entradas`.
 std::string texto_proyecto(const EntradasDobleMasa& entradas);
 
-// Writes the project (replacing the file whole, never half of it); false when it cannot.
-bool guardar_proyecto(const std::string& ruta, const EntradasDobleMasa& entradas);
+// Writes the project (replacing the file whole, never half of it); a box whose text the file
+// cannot hold stops the save before anything is written (guardar_proyecto_lineas).
+Guardado guardar_proyecto(const std::string& ruta, const EntradasDobleMasa& entradas);
 
 using ::CargaProyecto;
 

@@ -20,6 +20,7 @@ PrintWriter& PrintWriter::text(std::string_view utf8) {
     plain(utf8);
     return *this;
   }
+  if (!unwritable_) unwritable_ = firstCharOutsideCp1252(utf8);
   size_t start = 0;
   while (start <= utf8.size()) {
     const size_t nl = utf8.find('\n', start);
@@ -36,6 +37,7 @@ PrintWriter& PrintWriter::text(std::string_view utf8) {
 
 PrintWriter& PrintWriter::text(const PrintWriter& other) {
   bytes_ += other.bytes_;
+  if (!unwritable_) unwritable_ = other.unwritable_;
   // The other's column counts from its last line end; without one, from here.
   const bool newLine = other.bytes_.rfind('\n') != std::string::npos;
   column_ = newLine ? other.column_ : column_ + other.column_ - 1;
@@ -109,8 +111,8 @@ PrintWriter& PrintWriter::formFeed() {
 
 std::string PrintWriter::utf8() const { return cp1252ToUtf8(bytes_); }
 
-bool PrintWriter::save(const std::string& path) const { return writeFileBytes(path, bytes()); }
+bool PrintWriter::save(const std::string& path) const { return !unwritable_ && writeFileBytes(path, bytes()); }
 
-bool PrintWriter::append(const std::string& path) const { return appendFileBytes(path, bytes()); }
+bool PrintWriter::append(const std::string& path) const { return !unwritable_ && appendFileBytes(path, bytes()); }
 
 }  // namespace platform

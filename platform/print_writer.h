@@ -6,6 +6,7 @@
 //   PrintWriter w;
 //   w.tab(18).text("TITULO").tab(70).text("PAG.- ").number(1).endLine();
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +21,8 @@ class PrintWriter {
 
   explicit PrintWriter(char separator = decimalSeparator()) : separator_(separator) {}
 
-  // Text as it stands; a "\r\n" or "\n" inside it ends the line.
+  // Text as it stands; a "\r\n" or "\n" inside it ends the line. A character that
+  // Windows-1252 lacks is noted (unwritable) and the writer's text is then never saved.
   PrintWriter& text(std::string_view utf8);
   // What another writer holds, as if written here.
   PrintWriter& text(const PrintWriter& other);
@@ -55,9 +57,13 @@ class PrintWriter {
   const std::string& bytes() const& { return bytes_; }
   std::string bytes() && { return std::move(bytes_); }
 
-  // Writes everything so far to `path` (created or replaced). False on failure.
+  // The first character given to the writer that Windows-1252 lacks; nullopt when none.
+  std::optional<char32_t> unwritable() const { return unwritable_; }
+
+  // Writes everything so far to `path` (created or replaced). False on failure, and when a
+  // character is unwritable: nothing is then written.
   bool save(const std::string& path) const;
-  // Appends everything so far to `path`.
+  // Appends everything so far to `path`; as save.
   bool append(const std::string& path) const;
 
  private:
@@ -68,6 +74,7 @@ class PrintWriter {
   }
 
   std::string bytes_;
+  std::optional<char32_t> unwritable_;
   int column_ = 1;
   char separator_;
 };

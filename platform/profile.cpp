@@ -94,6 +94,16 @@ std::string cut(std::string_view s, size_t chars) {
 
 }  // namespace
 
+bool isWritableProfileEntry(std::string_view section, std::string_view key, std::string_view value) {
+  for (const std::string_view t : {section, key, value})
+    if (t.find_first_of("\r\n") != std::string_view::npos || firstCharOutsideCp1252(t)) return false;
+  // A section name that closes early, a key that splits at "=" or reads back as a section
+  // or a comment: none would read back as written.
+  if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) return false;
+  const std::string_view k = trim(key);
+  return k.empty() || (k.front() != '[' && k.front() != ';');
+}
+
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& path,
                              size_t bufferSize) {
@@ -165,6 +175,7 @@ bool writeLines(const std::string& path, const std::vector<Line>& lines) {
 
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path) {
+  if (!isWritableProfileEntry(section, key, value)) return false;
   std::vector<Line> lines = readLines(path);
   applyWrite(lines, section, key, value);
   return writeLines(path, lines);
@@ -260,8 +271,10 @@ ProfileEditor::ProfileEditor(std::string path)
 
 ProfileEditor::~ProfileEditor() = default;
 
-void ProfileEditor::write(std::string_view section, std::string_view key, std::string_view value) {
+bool ProfileEditor::write(std::string_view section, std::string_view key, std::string_view value) {
+  if (!isWritableProfileEntry(section, key, value)) return false;
   lines_->write(section, key, value);
+  return true;
 }
 
 bool ProfileEditor::commit() { return writeFileAtomic(path_, utf8ToCp1252(lines_->text())); }

@@ -20,7 +20,13 @@ std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& path,
                              size_t bufferSize = 4096);
 
-// Writes a value; false when the file cannot be written.
+// True when the entry can be written so that it reads back as written: no line break in
+// the section, the key or the value, no character that Windows-1252 lacks, no "]" in the
+// section name, no "=" in the key, and no key that begins (after its blanks) with "[" or
+// ";". Any other entry is refused by the writes below, which then change nothing.
+bool isWritableProfileEntry(std::string_view section, std::string_view key, std::string_view value);
+
+// Writes a value; false when the entry is refused or the file cannot be written.
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path);
 
@@ -34,7 +40,8 @@ class ProfileEditor {
   ProfileEditor(const ProfileEditor&) = delete;
   ProfileEditor& operator=(const ProfileEditor&) = delete;
 
-  void write(std::string_view section, std::string_view key, std::string_view value);
+  // False, and nothing changed, for an entry that a single write refuses too.
+  bool write(std::string_view section, std::string_view key, std::string_view value);
   // False when the file cannot be written; it is then left as it was.
   bool commit();
 

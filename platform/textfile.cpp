@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/random.h>
+
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -109,12 +114,68 @@ std::string writeTarget(const std::string& path) {
   return p;
 }
 
-std::string tempPathFor(const std::string& target) {
+namespace {
+
+// The temporary names of a file: "." + its name (cut so that the whole fits in a name of
+// the system's limit) + "." + 16 hexadecimal digits + ".brisalde-tmp".
+constexpr std::string_view kTempSuffix = ".brisalde-tmp";
+constexpr size_t kTokenDigits = 16;
+constexpr size_t kNameMax = 255;
+
+std::string tempStem(std::string_view name) {
+  size_t room = kNameMax - 2 - kTokenDigits - kTempSuffix.size();
+  if (name.size() <= room) return std::string(name);
+  // Cut at a character boundary.
+  while (room > 0 && (static_cast<unsigned char>(name[room]) & 0xC0) == 0x80) --room;
+  return std::string(name.substr(0, room));
+}
+
+std::string tempName(std::string_view name, uint64_t token) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string digits(kTokenDigits, '0');
+  for (size_t i = kTokenDigits; i-- > 0; token >>= 4) digits[i] = kHex[token & 0xF];
+  return "." + tempStem(name) + "." + digits + std::string(kTempSuffix);
+}
+
+// True when `entry` has the form of a temporary name of `name`.
+bool isTempNameOf(std::string_view entry, std::string_view name) {
+  const std::string head = "." + tempStem(name) + ".";
+  if (entry.size() != head.size() + kTokenDigits + kTempSuffix.size()) return false;
+  if (entry.substr(0, head.size()) != head || entry.substr(entry.size() - kTempSuffix.size()) != kTempSuffix)
+    return false;
+  for (const char c : entry.substr(head.size(), kTokenDigits))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+uint64_t newToken() {
+  uint64_t token = 0;
+  if (::getrandom(&token, sizeof token, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof token)) return token;
+  static uint64_t counter = 0;
+  const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (now * 0x9E3779B97F4A7C15u) ^ (static_cast<uint64_t>(::getpid()) << 32) ^ ++counter;
+}
+
+bool unnamedTemporaryFiles = true;
+
+}  // namespace
+
+std::string tempPathFor(const std::string& target, uint64_t token) {
   const size_t slash = target.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return folder + "." + name + ".brisalde-tmp";
+  return folder + tempName(slash == std::string::npos ? target : target.substr(slash + 1), token);
 }
+
+bool isTempPathOf(const std::string& path, const std::string& target) {
+  const auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
+  const auto folder = [](const std::string& p) {
+    const size_t slash = p.find_last_of('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+  };
+  return folder(path) == folder(target) && isTempNameOf(name(path), name(target));
+}
+
+void useUnnamedTemporaryFiles(bool on) { unnamedTemporaryFiles = on; }
 
 namespace {
 
@@ -130,50 +191,146 @@ mode_t processUmask() {
   return mask;
 }
 
-void syncFolder(const std::string& path) {
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
+bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// True when `name` in the folder is the file open as `fd`.
+bool namesFile(int dir, const std::string& name, int fd) {
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         sameInode(held, named);
 }
 
-// Opens the temporary file of `target` locked, so that two writers of one file take turns;
-// a file left by a write that was killed is reused, then renamed away.
-int openTemp(const std::string& tmp, mode_t mode) {
-  for (int tries = 0; tries < 8; ++tries) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return -1;
-    struct stat held {}, named {};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-        ::lstat(tmp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-      return fd;
-    // Another writer renamed it meanwhile: start again on a fresh one.
+// Removes what writes of `name` killed before their end left in the folder: regular files
+// with a temporary name of `name` that no writer holds locked. Nothing else is opened.
+void removeLeftovers(int dir, const std::string& name) {
+  const int scan = ::dup(dir);
+  if (scan < 0) return;
+  DIR* d = ::fdopendir(scan);
+  if (!d) {
+    ::close(scan);
+    return;
+  }
+  std::vector<std::string> found;
+  while (const dirent* e = ::readdir(d))
+    if (isTempNameOf(e->d_name, name)) found.emplace_back(e->d_name);
+  ::closedir(d);
+  for (const std::string& f : found) {
+    struct stat st {};
+    if (::fstatat(dir, f.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
+    const int fd = ::openat(dir, f.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    // A writer still at work holds its file locked.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesFile(dir, f, fd)) ::unlinkat(dir, f.c_str(), 0);
+    ::close(fd);
+  }
+}
+
+// A new temporary file of `name`, created under a name of its own that nothing else had,
+// and locked. -1 when none can be created.
+int createNamedTemp(int dir, const std::string& name, std::string& tmpName) {
+  for (int tries = 0; tries < 16; ++tries) {
+    tmpName = tempName(name, newToken());
+    const int fd = ::openat(dir, tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // Another write's clean-up may have taken it before the lock: start again then.
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (locked && namesFile(dir, tmpName, fd)) return fd;
     ::close(fd);
   }
   return -1;
+}
+
+// Links a complete unnamed file into the folder as `name`; false when it cannot (EEXIST
+// when the name is taken).
+bool linkUnnamed(int fd, int dir, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno == EEXIST) return false;
+  return ::linkat(fd, "", dir, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Fills the file and gives it the target's permission bits (and owner, where allowed).
+bool fill(int fd, std::string_view bytes, bool exists, const struct stat& st) {
+  bool ok = writeAll(fd, bytes);
+  ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~processUmask())) == 0;
+  if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
+  return ok && ::fsync(fd) == 0;
+}
+
+// Puts a complete temporary file in the target's place under a temporary name, then renames
+// it over the target: the folder holds the old file or the new one at every moment.
+bool replaceByName(int dir, const std::string& tmpName, const std::string& name) {
+  if (::renameat(dir, tmpName.c_str(), dir, name.c_str()) == 0) return true;
+  ::unlinkat(dir, tmpName.c_str(), 0);
+  return false;
+}
+
+// The write through an unnamed file (O_TMPFILE): it gets a name only once complete, so a
+// write killed before that leaves nothing. nullopt when the folder's filesystem offers none.
+std::optional<bool> writeUnnamed(int dir, const std::string& name, std::string_view bytes, bool exists,
+                                 const struct stat& st) {
+  const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return std::nullopt;
+  // Locked before it has a name, so that no clean-up takes it for a leftover (where the
+  // filesystem has no locks, no clean-up removes anything either).
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
+  if (!fill(fd, bytes, exists, st)) {
+    ::close(fd);
+    return false;
+  }
+  std::optional<bool> done;
+  // A new file is linked in under its own name at once.
+  if (!exists && linkUnnamed(fd, dir, name)) done = true;
+  for (int tries = 0; !done && tries < 16; ++tries) {
+    const std::string tmpName = tempName(name, newToken());
+    if (linkUnnamed(fd, dir, tmpName)) {
+      done = replaceByName(dir, tmpName, name);
+    } else if (errno != EEXIST) {
+      // Linking is not possible here (no /proc, say): the named way does it.
+      done = std::nullopt;
+      break;
+    }
+  }
+  ::close(fd);
+  return done;
+}
+
+bool writeNamed(int dir, const std::string& name, std::string_view bytes, bool exists, const struct stat& st) {
+  std::string tmpName;
+  const int fd = createNamedTemp(dir, name, tmpName);
+  if (fd < 0) return false;
+  bool ok = fill(fd, bytes, exists, st);
+  if (ok) {
+    ok = replaceByName(dir, tmpName, name);
+  } else if (namesFile(dir, tmpName, fd)) {
+    ::unlinkat(dir, tmpName.c_str(), 0);
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
   const std::string target = writeTarget(path);
+  const size_t slash = target.find_last_of('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return false;
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  const std::string tmp = tempPathFor(target);
-  const int fd = openTemp(tmp, 0600);
-  if (fd < 0) return false;
-  bool ok = ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes);
-  // The file keeps its permission bits and, where allowed, its owner; a new one gets the
-  // usual bits less the process's mask.
-  ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~processUmask())) == 0;
-  if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
-  ok = ok && ::fsync(fd) == 0;
-  if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  ::close(fd);
-  if (ok) syncFolder(target);
-  return ok;
+  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  removeLeftovers(dir, name);
+  std::optional<bool> ok;
+  if (unnamedTemporaryFiles) ok = writeUnnamed(dir, name, bytes, exists, st);
+  if (!ok) ok = writeNamed(dir, name, bytes, exists, st);
+  if (*ok) ::fsync(dir);
+  ::close(dir);
+  return *ok;
 }
 
 std::optional<FileId> fileId(const std::string& path) {

@@ -2,6 +2,7 @@
 // Whole-file reading and writing. Only regular files are read or written: a folder, a
 // pipe or a device is a failure, so nothing ever blocks on one.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,17 +25,27 @@ bool writeFileBytes(const std::string& path, std::string_view bytes);
 // Appends to a regular file (created when missing).
 bool appendFileBytes(const std::string& path, std::string_view bytes);
 
-// Writes a temporary file beside the file and renames it over it, so that a crash or a
-// full disk leaves either the old file or the new one, never half of one. A symbolic link
-// is followed and its target written; an existing file keeps its permission bits; the
-// folder is synced after the rename. The temporary file has a fixed name per file
-// (tempPathFor), so one left by a killed write is taken over by the next write of it.
+// Writes the new file whole beside the file and puts it in its place, so that a crash, a
+// kill or a full disk leaves either the old file or the new one, never half of one. The
+// new file is an unnamed temporary file (O_TMPFILE) given a name only once complete, then
+// renamed over the file; where the filesystem has none, a temporary file created under a
+// new name of its own (tempPathFor) is filled and renamed. Nothing but that file is ever
+// created, opened, renamed or removed, except the temporary files that killed writes of
+// the same file left, which are removed. A symbolic link is followed and its target
+// written; an existing file keeps its permission bits (and its owner, for root); the file
+// and the folder are synced. Names up to the system's limit of 255 bytes.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // The file a write of `path` lands on: the final target of its symbolic links, or `path`.
 std::string writeTarget(const std::string& path);
-// The temporary file that writeFileAtomic uses for `target`.
-std::string tempPathFor(const std::string& target);
+// A temporary name of writeFileAtomic for `target`, beside it: "." + the name (cut to fit
+// 255 bytes) + "." + `token` in 16 hexadecimal digits + ".brisalde-tmp".
+std::string tempPathFor(const std::string& target, uint64_t token);
+// True when `path` has the form of a temporary name of `target`.
+bool isTempPathOf(const std::string& path, const std::string& target);
+// Whether writeFileAtomic tries an unnamed temporary file first (the default); tests turn
+// it off to take the way of the filesystems that have none.
+void useUnnamedTemporaryFiles(bool on);
 
 // Device and inode of an existing file, links followed, from one stat.
 struct FileId {

@@ -97,7 +97,7 @@ std::string cortar(const std::string& texto) {
   return enteros > kLargo ? texto : texto.substr(0, kLargo);
 }
 
-std::string texto_informe(const std::string& titulo, const std::vector<ResultadoEstacion>& resultados,
+platform::PrintWriter texto_informe(const std::string& titulo, const std::vector<ResultadoEstacion>& resultados,
                           char separador) {
   platform::PrintWriter w(separador);
   lineas_vacias(w, 2);
@@ -106,7 +106,7 @@ std::string texto_informe(const std::string& titulo, const std::vector<Resultado
   w.text("  ").text(titulo).endLine();
   w.endLine();
   for (const ResultadoEstacion& r : resultados) escribir_estacion(w, r);
-  return w.bytes();
+  return w;
 }
 
 std::string texto_balance(const std::vector<ResultadoEstacion>& resultados) {

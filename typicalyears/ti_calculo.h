@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/numtext.h"
+#include "platform/print_writer.h"
 #include "typicalyears/ti_entradas.h"
 #include "typicalyears/ti_series.h"
 
@@ -37,8 +38,8 @@ struct ResultadoEstacion {
   AñosTipo tipos;
 };
 
-// The report, in the bytes the file holds (Windows-1252, CR LF).
-std::string texto_informe(const std::string& titulo, const std::vector<ResultadoEstacion>& resultados,
+// The report (bytes(): what the file holds, Windows-1252, CR LF).
+platform::PrintWriter texto_informe(const std::string& titulo, const std::vector<ResultadoEstacion>& resultados,
                           char separador = platform::decimalSeparator());
 
 // The balance file: per station "Seco,", "Medio," and "Humedo," lines of twelve values,

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/textfile.h"
 #include "common/common.h"
+#include "common/escritura.h"
 #include "common/salidas.h"
 #include "typicalyears/ti_calculo.h"
 #include "typicalyears/ti_series.h"
@@ -68,15 +69,18 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
     resultados.push_back({estacion, clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior)});
   }
 
-  // Each file whole, once its content is complete. When the report cannot be written the
-  // balance file goes back to what it held, so a failed run changes neither.
+  // Each file whole, once its content is complete; a text of the report that the file
+  // cannot hold stops the run before either is written. When the report cannot be written
+  // the balance file goes back to what it held, so a failed run changes neither.
+  const platform::PrintWriter informe = texto_informe(entradas.informe, resultados, separador);
+  if (!comprobar_cp1252(informe)) return false;
   const std::optional<std::string> balance_anterior =
       habia_balance ? platform::readFileBytes(entradas.balance) : std::nullopt;
   if (!platform::writeFileBytes(entradas.balance, texto_balance(resultados))) {
     platform::messages().message(mensaje_escritura(entradas.balance));
     return false;
   }
-  if (!platform::writeFileBytes(entradas.resultados, texto_informe(entradas.informe, resultados, separador))) {
+  if (!platform::writeFileBytes(entradas.resultados, informe.bytes())) {
     std::error_code ec;
     if (balance_anterior)
       platform::writeFileBytes(entradas.balance, *balance_anterior);

@@ -34,7 +34,7 @@ std::string texto_proyecto(const EntradasTipo& entradas) {
   return texto_proyecto_lineas(ti_textos::kMarcaProyecto, campos(copia));
 }
 
-bool guardar_proyecto(const std::string& ruta, const EntradasTipo& entradas) {
+Guardado guardar_proyecto(const std::string& ruta, const EntradasTipo& entradas) {
   const EntradasTipo copia = en_fichero(entradas);
   return guardar_proyecto_lineas(ruta, ti_textos::kMarcaProyecto, campos(copia));
 }

@@ -28,9 +28,9 @@ void entrada::guardarS() {
   const std::string ruta = caja_entrada->text().toStdString();
   // A project never goes over a file of the program's.
   if (!comprobar_salida(ruta, {})) return;
-  // A project that could not be written is said so: the user believes it saved.
-  if (!guardar_proyecto(ruta, static_cast<etp::Metodo>(m), cajas(), estado_))
-    platform::desktop().message(mensaje_escritura(ruta));
+  // A project that was not written is said so, and why: the user believes it saved.
+  if (const Guardado g = guardar_proyecto(ruta, static_cast<etp::Metodo>(m), cajas(), estado_); !g)
+    platform::desktop().message(g.mensaje);
 }
 
 void entrada::abrir_Click() {

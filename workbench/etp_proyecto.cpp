@@ -89,11 +89,8 @@ std::vector<ClaveProyecto> claves_proyecto(Metodo metodo, const CajasEtp& c, con
   return claves;
 }
 
-bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
-  // Every key applied to the file's lines in memory, then the file written once, whole.
-  platform::ProfileEditor editor(ruta);
-  for (const ClaveProyecto& k : claves_proyecto(metodo, c, estado)) editor.write(k.seccion, k.clave, k.valor);
-  return editor.commit();
+Guardado guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& c, const EstadoEtp& estado) {
+  return guardar_perfil(ruta, claves_proyecto(metodo, c, estado));
 }
 
 std::optional<Metodo> tipo_proyecto(const std::string& ruta) {

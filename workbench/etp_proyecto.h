@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/escritura.h"
 #include "workbench/etp_estado.h"
 #include "workbench/etp_mascaras.h"
 
@@ -25,19 +26,16 @@ struct CajasEtp {
 // The value of Tipo for each method.
 const char* tipo_de(Metodo metodo);
 
-// One key of a project, as the file takes it.
-struct ClaveProyecto {
-  const char* seccion;
-  std::string clave, valor;
-};
+using ::ClaveProyecto;
 // The keys of the project of `metodo`, in the order they are written.
 std::vector<ClaveProyecto> claves_proyecto(Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
 
 // Writes the project of `metodo` into the file with the per-key rules of an initialisation
 // file (keys already there are replaced in place, new ones go to the end of their section,
 // nothing is removed), in one atomic write: a save interrupted at any moment leaves the old
-// file or the new one. False when the file cannot be written; it is then as it was.
-bool guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
+// file or the new one. A value the file cannot hold, or a file that cannot be written,
+// leaves it as it was (guardar_perfil).
+Guardado guardar_proyecto(const std::string& ruta, Metodo metodo, const CajasEtp& cajas, const EstadoEtp& estado);
 
 // The method whose Tipo the file holds, compared exactly; nullopt for any other file.
 std::optional<Metodo> tipo_proyecto(const std::string& ruta);

@@ -1,7 +1,15 @@
 #pragma once
 // Files of the tools' tests in a temporary folder of the test's own.
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/testing/temp_dir.h"
 #include "platform/textfile.h"
@@ -27,6 +35,53 @@ inline int paginas_pdf(const std::string& ruta) {
   int n = 0;
   for (size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1)) ++n;
   return n;
+}
+
+// While it lives, no file of the process takes a byte, as on a full disk: every write of a
+// file's content fails, while files still open for writing (so the write checks pass).
+// The tests run as root, so modes cannot do it.
+class EscriturasFallidas {
+ public:
+  EscriturasFallidas() {
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    senal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit nada = antes_;
+    nada.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &nada);
+  }
+  ~EscriturasFallidas() {
+    ::setrlimit(RLIMIT_FSIZE, &antes_);
+    ::signal(SIGXFSZ, senal_);
+  }
+  EscriturasFallidas(const EscriturasFallidas&) = delete;
+  EscriturasFallidas& operator=(const EscriturasFallidas&) = delete;
+
+ private:
+  rlimit antes_{};
+  sighandler_t senal_{};
+};
+
+// Runs `trabajo` in a child process and kills it with SIGKILL `espera` after it started;
+// false when the child could not be started or waited for.
+inline bool matar_durante(const std::function<void()>& trabajo, std::chrono::microseconds espera) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return false;
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return false;
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    const char listo = 1;
+    (void)!::write(tubo[1], &listo, 1);
+    trabajo();
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  char listo = 0;
+  const bool empezado = ::read(tubo[0], &listo, 1) == 1;
+  ::close(tubo[0]);
+  std::this_thread::sleep_for(espera);
+  ::kill(hijo, SIGKILL);
+  return ::waitpid(hijo, nullptr, 0) == hijo && empezado;
 }
 
 }  // namespace prueba

@@ -239,8 +239,8 @@ TEST_F(Correlacion_, MonthlyStationsOnTheLineTwoXPlusTen) {
           "    ** Coeficiente de Correlación Dentro de Tolerancia", "    V: 2" + d + "0000",
           "    W: 10" + d + "0000", "    V: 0" + d + "5000", "    W: -5" + d + "0000",
           "    Número de Estaciones Tratadas:  2 ", "    Número de Datos Tratados:  21 "})
-      EXPECT_TRUE(contiene(c.informe, platform::utf8ToCp1252(linea))) << linea;
-    EXPECT_EQ(c.informe.find("NaN"), std::string::npos);
+      EXPECT_TRUE(contiene(c.informe.bytes(), platform::utf8ToCp1252(linea))) << linea;
+    EXPECT_EQ(c.informe.bytes().find("NaN"), std::string::npos);
     EXPECT_NEAR(estado.recta_v[1][2], 2, 1e-12);
     EXPECT_NEAR(estado.recta_v[2][1], 0.5, 1e-12);
     EXPECT_NEAR(estado.recta_w[2][1], -5, 1e-12);
@@ -263,7 +263,7 @@ TEST_F(Correlacion_, APairWithoutALineStopsTheRun) {
     const Correlacion r = correr({a, anual(1990, {2, 4, 6, 9}), c.segunda}, 1990, 1993, 0.8, ',');
     ASSERT_TRUE(r.fallo) << c.nombre;
     EXPECT_EQ(r.fallo->mensaje, cor_textos::sin_recta("e1.txt", "e3.txt")) << c.nombre;
-    EXPECT_TRUE(r.informe.empty());
+    EXPECT_TRUE(r.informe.bytes().empty());
   }
 }
 
@@ -274,9 +274,9 @@ TEST_F(Correlacion_, EveryPassDropsExactlyThePointsOutsideItsBands) {
                                 anual(1990, {12, 18, 33, 39, 52, 58, 71, 79, 120, 102, 108, 122})},
                                1990, 2001, 0.9999, '.');
   ASSERT_FALSE(c.fallo);
-  EXPECT_TRUE(contiene(c.informe, "    Puntos Fuera de Tolerancia:  1 "));
-  EXPECT_TRUE(contiene(c.informe, platform::utf8ToCp1252("    ** Todos los Puntos dentro de las Bandas de Garantía")));
-  EXPECT_TRUE(contiene(c.informe, platform::utf8ToCp1252("    Número de Datos Tratados:  11 ")));
+  EXPECT_TRUE(contiene(c.informe.bytes(), "    Puntos Fuera de Tolerancia:  1 "));
+  EXPECT_TRUE(contiene(c.informe.bytes(), platform::utf8ToCp1252("    ** Todos los Puntos dentro de las Bandas de Garantía")));
+  EXPECT_TRUE(contiene(c.informe.bytes(), platform::utf8ToCp1252("    Número de Datos Tratados:  11 ")));
   const Ajuste ultimo = ajustar({10, 20, 30, 40, 50, 60, 70, 80, 100, 110, 120},
                                 {12, 18, 33, 39, 52, 58, 71, 79, 102, 108, 122});
   EXPECT_EQ(estado.recta_v[1][2], ultimo.v);

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <filesystem>
+
 #include "cor_ventana_prueba.h"
 #include "correlation/cor_abrir.h"
 #include "correlation/cor_inicio.h"
 #include "correlation/cor_textos.h"
 #include "correlation/cor_vista.h"
+#include "platform/cp1252.h"
 #include "platform/rejilla_vista.h"
 #include "platform/testing/rejilla_prueba.h"
 #include "common/common.h"
@@ -107,6 +110,29 @@ TEST_F(Inicio, FailedChecksShowInOneBoxAndKeepTheEntries) {
     inicio.Command1_Click();
     EXPECT_EQ(caja("coeficiente"), std::string("0") + separador + "8");
     EXPECT_EQ(desktop.messageTexts().size(), 1u);
+  }
+}
+
+// A station whose file name Windows-1252 cannot hold appears in the report by that name:
+// the run stops with the message that names the character, the earlier report keeps its
+// bytes (a new one is not left behind) and the state of the last run stays.
+TEST_F(Inicio, AStationNameTheReportCannotHoldStopsTheRun) {
+  for (const bool habia : {true, false}) {
+    SCOPED_TRACE(habia);
+    desktop.events.clear();
+    std::filesystem::remove(dir.file("informe.txt"));
+    if (habia) escribir(dir, "informe.txt", "informe anterior\r\n");
+    correlacion::EntradasCorrelacion e = tres_estaciones();
+    e.series[3] = escribir(dir, "ΔP centro.txt", cor_prueba::esperado("centro.txt"));
+    inicio.poner_entradas(e);
+    inicio.Command1_Click();
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(U'Δ'))});
+    EXPECT_EQ(std::filesystem::exists(e.resultados), habia);
+    if (habia) {
+      EXPECT_EQ(leer(e.resultados), "informe anterior\r\n");
+    }
+    EXPECT_EQ(inicio.grafica(), nullptr);
+    EXPECT_EQ(correlacion::estado().n_estaciones, 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/cp1252.h"
 #include "distfit/ajuste_comun.h"
 #include "distfit/ajustes.h"
 #include "distfit/mirtale_textos.h"
@@ -209,6 +210,9 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
       e.añoss = std::to_string(v.size());
     };
   };
+  const auto estacion = [](std::string nombre) {
+    return [nombre](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { e.Text1 = nombre; };
+  };
   std::vector<double> asimetrica(24, 1000.0);
   asimetrica.push_back(10);
   const Caso casos[] = {
@@ -224,7 +228,7 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
       {"salida vacia", &ajuste_gumbel, textos::kPathSalida, salida("")},
       {"salida carpeta", &ajuste_goodrich, textos::kPathSalida, salida(".")},
       {"informe no escribible", &ajuste_goodrich, "",
-       [](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { impedir_escritura(e.salida); }},
+       [](EntradaAjuste&, EstadoMirtale&, Carpeta& c) { c.impedir_escritura(); }},
       {"gumbel iguales", &ajuste_gumbel, textos::kValoresIguales, valores({500, 500, 500})},
       {"lognormal iguales", &ajuste_lognormal, textos::kValoresIguales, valores({500, 500, 500})},
       {"goodrich iguales", &ajuste_goodrich, textos::kValoresIguales, valores({500, 500, 500})},
@@ -235,6 +239,11 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
        [](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { e.añoss = "1"; }},
       {"gumbel periodo", &ajuste_gumbel, textos::kPeriodoNoNumerico,
        [](EntradaAjuste& e, EstadoMirtale&, Carpeta&) { e.periodo[3] = "diez"; }},
+      // A station (the loaded series' name) that the report's code page cannot hold.
+      {"gumbel estación Δ", &ajuste_gumbel, platform::outsideCp1252Message(U'Δ'), estacion("ΔP.txt")},
+      {"lognormal estación ₂", &ajuste_lognormal, platform::outsideCp1252Message(U'₂'), estacion("CO₂.txt")},
+      {"goodrich estación Ł", &ajuste_goodrich, platform::outsideCp1252Message(U'Ł'), estacion("Łódź.txt")},
+      {"gumbel estación 🌧", &ajuste_gumbel, platform::outsideCp1252Message(U'🌧'), estacion("🌧.txt")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

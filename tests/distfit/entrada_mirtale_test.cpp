@@ -381,7 +381,7 @@ TEST_F(Ventana, UnAjusteRechazadoNoAbreLaGrafica) {
       {"valores iguales", &entrada_mirtale::goodrich_Click,
        [](Ventana& t, Carpeta&) { poner_serie(t.estado.datos, std::vector<double>(30, 500.0)); }, textos::kValoresIguales},
       {"informe no escribible", &entrada_mirtale::logaritmico_Click,
-       [](Ventana& t, Carpeta&) { impedir_escritura(t.carpeta.file("informe.txt")); },
+       [](Ventana&, Carpeta& otra) { otra.impedir_escritura(); },
        mensaje_escritura(carpeta.file("informe.txt"))},
       {"informe sobre la serie", &entrada_mirtale::gumbel_Click,
        [](Ventana& t, Carpeta&) {
@@ -405,7 +405,6 @@ TEST_F(Ventana, UnAjusteRechazadoNoAbreLaGrafica) {
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje)});
     EXPECT_EQ(ventana->tipo_grafica(), "");
     EXPECT_EQ(leer(carpeta.file("informe.txt")), previo);
-    std::filesystem::remove(platform::tempPathFor(carpeta.file("informe.txt")));
   }
 }
 
@@ -552,7 +551,7 @@ TEST_F(Ventana, GuardarProyectoNoPisaNadaNiQuedaAMedias) {
   ventana->Command3_Click();
   const std::string viejo = "[Cabecera]\r\nTipo=MIRTALE\r\nProyecto=viejo\r\n";
   platform::writeFileBytes(carpeta.file("p.in"), viejo);
-  impedir_escritura(carpeta.file("p.in"));
+  const prueba::EscriturasFallidas sin_escritura;
   struct Caso {
     std::string ruta;
     std::string mensaje;

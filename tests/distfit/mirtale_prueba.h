@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/temp_dir.h"
 
 namespace mirtale_prueba {
@@ -44,12 +46,6 @@ inline std::map<std::string, std::string> ficheros(const std::vector<std::string
   return todo;
 }
 
-// Makes the next atomic write of `ruta` fail while the file itself stays writable: its
-// temporary name is taken by a folder (the tests run as root, so modes cannot do it).
-inline void impedir_escritura(const std::string& ruta) {
-  std::filesystem::create_directory(platform::tempPathFor(ruta));
-}
-
 // The rule's two messages, as the user reads them.
 inline std::string es_de_datos(const std::string& ruta) {
   return "No se puede escribir en " + ruta + " porque es uno de los ficheros de datos.";
@@ -76,7 +72,10 @@ class Carpeta {
     platform::setProgramFolder(dir.str() + "/");
   }
   std::string file(const std::string& nombre) const { return dir.file(nombre); }
+  // Makes every write of a file fail while the folder lives (the files stay writable).
+  void impedir_escritura() { sin_escritura.emplace(); }
   platform::TempDir dir;
+  std::optional<prueba::EscriturasFallidas> sin_escritura;
 };
 
 // The boxes of the fit the golden reports show.

@@ -79,7 +79,7 @@ TEST(Proyecto, UnGuardadoQueNoPuedeEscribirDejaElFicheroAnterior) {
   platform::TempDir dir;
   const std::string anterior = "[Cabecera]\r\nTipo=MIRTALE\r\nProyecto=antiguo\r\n";
   platform::writeFileBytes(dir.file("p.in"), anterior);
-  impedir_escritura(dir.file("p.in"));
+  const prueba::EscriturasFallidas sin_escritura;
   TablaDatos datos;
   poner_serie(datos, serie());
   EXPECT_FALSE(guardar_proyecto(dir.file("p.in"), cajas_3(), datos));

@@ -7,6 +7,7 @@
 
 #include "doublemass/dm_inicio.h"
 #include "doublemass/dm_textos.h"
+#include "platform/cp1252.h"
 #include "platform/rejilla_vista.h"
 #include "platform/testing/rejilla_prueba.h"
 #include "dm_ventana_prueba.h"
@@ -207,6 +208,9 @@ TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
        [](const doblemasa::EntradasDobleMasa& e) {
          return "El fichero " + e.series[6] + " no contiene el año 1992.";
        }},
+      {"a title that Windows-1252 cannot hold",
+       [](doblemasa::EntradasDobleMasa& e) { e.titulo = "Lluvia 🌧 en Łódź"; },
+       [](const doblemasa::EntradasDobleMasa&) { return platform::outsideCp1252Message(U'🌧'); }},
   };
   for (const Caso& c : casos) {
     for (const bool habia : {true, false}) {
@@ -353,6 +357,17 @@ TEST_F(Inicio, ProjectOfAnotherKindOrACancelledDialogChangesNothing) {
   desktop.chooseFile(dir.file("no/existe/p.dob"));
   inicio.menu_gproyecto_Click();
   EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_escritura(dir.file("no/existe/p.dob"))});
+
+  // Nor one holding a text that Windows-1252 lacks: the message names it, the file stays.
+  desktop.events.clear();
+  const std::string anterior = escribir(dir, "anterior.dob", "PROYECTO DOBLES MASAS\r\n");
+  doblemasa::EntradasDobleMasa con_delta = e;
+  con_delta.series[4] = dir.file("ΔP.txt");
+  inicio.poner_entradas(con_delta);
+  desktop.chooseFile(anterior);
+  inicio.menu_gproyecto_Click();
+  EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{platform::outsideCp1252Message(U'Δ')});
+  EXPECT_EQ(leer(anterior), "PROYECTO DOBLES MASAS\r\n");
 }
 
 TEST_F(Inicio, NewAsksBeforeEmptyingEveryBoxAndThePreview) {

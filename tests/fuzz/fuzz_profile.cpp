@@ -1,13 +1,17 @@
 // Initialisation files: any file read for the keys the projects use and for a key named in
 // its own first lines, at full and short buffers; then a write of one key and a commit of
-// several, each of which reads back as written.
+// several, each of which reads back as written; then writes whose sections, keys and values
+// are pieces of the input itself, applied one by one and in a batch over the same file:
+// each is refused or accepted alike, and both leave the same bytes.
 
 #include <algorithm>
+#include <vector>
 
 #include "arnes.h"
 #include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/profile.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -67,5 +71,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   arnes::exige(editor.commit(), "a commit can be written");
   arnes::exige(platform::getProfileString("Datos", "Primer", "", ruta) == "1960", "the last write of a key wins");
   arnes::exige(platform::getProfileString(seccion, "Otra", "", ruta) == "dos", "a committed key reads back");
+
+  // The input's last line cut at "|" gives up to four writes of a section, a key and a value.
+  const size_t fin = bytes.find_last_of('\n');
+  const std::string_view ultima = fin == std::string_view::npos ? bytes : bytes.substr(fin + 1);
+  std::vector<std::string> piezas;
+  for (size_t i = 0; piezas.size() < 12;) {
+    const size_t barra = ultima.find('|', i);
+    piezas.emplace_back(ultima.substr(i, barra == std::string_view::npos ? std::string_view::npos : barra - i));
+    if (barra == std::string_view::npos) break;
+    i = barra + 1;
+  }
+  // Line breaks are written as "\r" and "\n" in the input's last line.
+  for (std::string& p : piezas)
+    for (const auto& [marca, salto] : {std::pair<std::string, std::string>{"\\r", "\r"}, {"\\n", "\n"}})
+      for (size_t at; (at = p.find(marca)) != std::string::npos;) p.replace(at, marca.size(), salto);
+  const std::string uno = arnes::fichero("uno.in", bytes), lote = arnes::fichero("lote.in", bytes);
+  platform::ProfileEditor juntas(lote);
+  for (size_t i = 0; i + 2 < piezas.size(); i += 3) {
+    const bool sola = platform::writeProfileString(piezas[i], piezas[i + 1], piezas[i + 2], uno);
+    arnes::exige(juntas.write(piezas[i], piezas[i + 1], piezas[i + 2]) == sola,
+                 "a batch refuses what a single write refuses");
+    arnes::exige(sola == platform::isWritableProfileEntry(piezas[i], piezas[i + 1], piezas[i + 2]),
+                 "a write is refused only for its entry");
+  }
+  arnes::exige(juntas.commit(), "a batch can be written");
+  arnes::exige(platform::readFileBytes(lote) == platform::readFileBytes(uno),
+               "a batch leaves the bytes that single writes leave");
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/cp1252.h"
 #include "platform/print_writer.h"
 #include "platform/textfile.h"
 
@@ -121,6 +122,21 @@ TEST(PrintWriter, SavesWindows1252AndAppends) {
   EXPECT_EQ(*readFileBytes(path), "A\xF1o  1 \r\nA\xF1o  1 \r\n");
   EXPECT_FALSE(w.save((dir / "missing" / "r.txt").string()));
   EXPECT_FALSE(w.save(dir.string()));
+
+  // A text holding a character that Windows-1252 lacks, given on its own or through another
+  // writer, is never saved with a "?" in its place: nothing is written.
+  for (const char* texto : {"ΔP", "CO₂", "Łódź", "Lluvia 🌧", "\xEF\xBB\xBFBOM"}) {
+    SCOPED_TRACE(texto);
+    PrintWriter informe, bloque;
+    bloque.text("Estación: ").text(texto).endLine();
+    informe.text("Título").endLine().text(bloque).text("Año ").number(2);
+    ASSERT_TRUE(informe.unwritable().has_value());
+    EXPECT_EQ(informe.unwritable(), firstCharOutsideCp1252(texto));
+    EXPECT_FALSE(informe.save(path));
+    EXPECT_FALSE(informe.append(path));
+    EXPECT_EQ(*readFileBytes(path), "A\xF1o  1 \r\nA\xF1o  1 \r\n");
+  }
+  EXPECT_FALSE(w.unwritable().has_value());
   std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -153,6 +157,116 @@ TEST(Profile, AnEditorMatchesSingleWritesOverRandomFiles) {
     ASSERT_TRUE(editor.commit());
     ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << "caso " << caso << ": " << inicial;
   }
+}
+
+// A folder where the writes' syncs cost nothing (/dev/shm where there is one), for the
+// property below, which writes some thousands of files.
+class QuickDir {
+ public:
+  QuickDir() {
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    path_ = base / ("brisalde_perfil_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path_);
+  }
+  ~QuickDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// What a value reads back as: without surrounding blanks and enclosing quotation marks.
+std::string leido(std::string v) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.erase(0, 1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.pop_back();
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+// Any sections, keys and values, line breaks, "[", "]", "=", ";", quotation marks and
+// characters that Windows-1252 lacks among them, over random files: each write is refused
+// or accepted alike one by one and in a batch, the batch commits the bytes that the single
+// writes leave, no line of the file is added that the writes did not ask for, and every
+// accepted key reads back as written. A refused write changes nothing.
+TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
+  QuickDir dir;
+  const unsigned semilla = std::random_device{}();
+  SCOPED_TRACE("semilla " + std::to_string(semilla));
+  std::mt19937 azar(semilla);
+  const std::vector<std::string> piezas = {"A",  "a",  "Bb", "Años", " ",  "[",  "]",  "=",  ";", "\"",
+                                           "'",  "\r", "\n", "\r\n", "\t", "Δ",  "ñ",  "€",  "x", "\xC2\x81", "\xFF"};
+  const std::vector<std::string> lineas = {"[A]", "[bb]", "[ a ]", "x=1", "A=2", "bb = 3", "; c=4", "", "  ",
+                                           "sin igual", "Años=5", "[x=y]", "k=[v]"};
+  const std::vector<std::string> finales = {"\r\n", "\n", "\r", ""};
+  const auto uno_de = [&](const auto& v) { return v[azar() % v.size()]; };
+  const auto texto = [&](size_t maximo) {
+    std::string t;
+    for (size_t n = azar() % (maximo + 1); n > 0; --n) t += uno_de(piezas);
+    return t;
+  };
+  const auto tiene = [](const std::string& t, std::string_view cs) { return t.find_first_of(cs) != std::string::npos; };
+  int aceptadas = 0, rehusadas = 0;
+  for (int caso = 0; caso < 400; ++caso) {
+    SCOPED_TRACE("caso " + std::to_string(caso));
+    std::string inicial;
+    const int n = static_cast<int>(azar() % 8);
+    for (int i = 0; i < n; ++i) inicial += uno_de(lineas) + (i + 1 < n ? "\r\n" : uno_de(finales));
+    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
+    ASSERT_TRUE(writeFileBytes(uno, inicial));
+    ASSERT_TRUE(writeFileBytes(lote, inicial));
+    ProfileEditor editor(lote);
+    struct Escrita {
+      std::string s, k, v;
+    };
+    std::vector<Escrita> escritas;
+    for (int i = 1 + static_cast<int>(azar() % 6); i > 0; --i) {
+      // Mostly plain names, so that writes meet the file's sections and keys.
+      const std::string s = azar() % 3 ? uno_de(std::vector<std::string>{"A", "a", "bb", "Años"}) : texto(3);
+      const std::string k = azar() % 3 ? uno_de(std::vector<std::string>{"x", "A", "BB", "Años"}) : texto(3);
+      const std::string v = texto(4);
+      const std::string antes = readFileBytes(uno).value_or("");
+      const bool solo = writeProfileString(s, k, v, uno);
+      ASSERT_EQ(editor.write(s, k, v), solo) << "[" << s << "] " << k << "=" << v;
+      if (!solo) {
+        ++rehusadas;
+        ASSERT_EQ(readFileBytes(uno), antes);
+        // Refused: a line break anywhere, a key that reads back as a section or a comment or
+        // splits at "=", a section name that closes early, a character the code page lacks
+        // or a byte that is no UTF-8.
+        const std::string k_sin_blancos = k.substr(std::min(k.find_first_not_of(" \t"), k.size()));
+        const bool mala = tiene(s + k + v, "\r\n") || tiene(k, "=") || tiene(s, "]") ||
+                          (!k_sin_blancos.empty() && (k_sin_blancos[0] == '[' || k_sin_blancos[0] == ';')) ||
+                          tiene(s + k + v, "\xFF") || (s + k + v).find("Δ") != std::string::npos;
+        ASSERT_TRUE(mala) << "[" << s << "] " << k << "=" << v;
+        continue;
+      }
+      ++aceptadas;
+      escritas.push_back({s, k, v});
+    }
+    ASSERT_TRUE(editor.commit());
+    ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << inicial;
+    // Each accepted key with a plain section and key reads back as its last write.
+    for (size_t i = 0; i < escritas.size(); ++i) {
+      const Escrita& e = escritas[i];
+      if (e.s != leido(e.s) || e.k != leido(e.k)) continue;
+      bool despues = false;
+      for (size_t j = i + 1; j < escritas.size(); ++j) {
+        const auto igual = [](const std::string& a, const std::string& b) {
+          if (a.size() != b.size()) return false;
+          for (size_t c = 0; c < a.size(); ++c)
+            if (std::tolower(static_cast<unsigned char>(a[c])) != std::tolower(static_cast<unsigned char>(b[c]))) return false;
+          return true;
+        };
+        despues = despues || (igual(escritas[j].s, e.s) && igual(escritas[j].k, e.k));
+      }
+      if (!despues) EXPECT_EQ(getProfileString(e.s, e.k, "(ninguno)", lote), leido(e.v)) << "[" << e.s << "] " << e.k;
+    }
+  }
+  EXPECT_GT(aceptadas, 100);
+  EXPECT_GT(rehusadas, 100);
 }
 
 TEST(Profile, LongValuesSurviveWhenTheBufferAllows) {

@@ -96,7 +96,7 @@ TEST(Informe, AStationWithoutDryOrWetYearsWritesZeros) {
             "Seco,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
             "Medio,10,10,10,290,10,10,10,10,10,10,10,10\r\n"
             "Humedo,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
-  const std::string informe = texto_informe("T", {r}, ',');
+  const std::string informe = texto_informe("T", {r}, ',').bytes();
   EXPECT_NE(informe.find(" Enero                  0           290             0\r\n"), std::string::npos);
   EXPECT_NE(informe.find(" TOTAL:                 0           400             0\r\n"), std::string::npos);
   EXPECT_NE(informe.find(" A\xF1o Tipo SECO: Media de a\xF1os secos 0 A\xF1os\r\n"), std::string::npos);
@@ -115,7 +115,7 @@ TEST(Informe, AMeanLongerThanSevenCharactersIsCutNotRounded) {
             "Humedo,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
   for (const char sep : {',', '.'}) {
     const std::string cortado = sep == ',' ? "123,456" : "123.456";
-    const std::string informe = texto_informe("T", {r}, sep);
+    const std::string informe = texto_informe("T", {r}, sep).bytes();
     EXPECT_NE(informe.find(" Enero                  0       " + cortado + "             0\r\n"), std::string::npos);
     // The limits are written whole in the locale's form.
     EXPECT_NE(informe.find(" A\xF1os Secos con valor menor de -1\r\n"), std::string::npos);

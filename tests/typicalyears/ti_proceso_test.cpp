@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/cp1252.h"
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
 #include "common/common.h"
@@ -32,6 +33,22 @@ class Proceso : public ::testing::Test {
   }
 
   std::string tres_años() { return escribir(dir, "serie.txt", serie(1990, {año_de(240), año_de(480), año_de(720)})); }
+
+  // The outputs before a run: both hold "viejo", or neither is there.
+  void salidas_anteriores(bool habia) {
+    cajas.events.clear();
+    std::filesystem::remove(dir.file("informe.txt"));
+    std::filesystem::remove(dir.file("balance.txt"));
+    if (habia) {
+      escribir(dir, "informe.txt", "viejo");
+      escribir(dir, "balance.txt", "viejo");
+    }
+  }
+  // What a refused run leaves of them: the same.
+  void salidas_intactas(const EntradasTipo& e, bool habia) {
+    EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
+    EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+  }
 
   const std::string carpeta_anterior = platform::programFolder();
   platform::ScriptedMessages cajas;
@@ -127,6 +144,46 @@ TEST_F(Proceso, AnOutputThatNamesAnInputOrAProgramFileIsRefusedBeforeAnyFileIsTo
   EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat")));
 }
 
+// Texts of the report that Windows-1252 cannot hold (the title, the station's file name),
+// over earlier outputs and with none: the run stops with the message that names the
+// character and neither file is written or left behind. Names of the outputs themselves
+// are not written into the files: such a name, or one of 255 bytes, is written.
+TEST_F(Proceso, UnTextoDelInformeQueElFicheroNoAdmiteParaLaEjecucion) {
+  const std::string ruta = tres_años();
+  struct Caso {
+    std::string titulo, serie;
+    char32_t caracter;
+  };
+  const Caso casos[] = {
+      {"ΔP anual", "serie.txt", U'Δ'},
+      {"CO₂", "serie.txt", U'₂'},
+      {"Łódź", "serie.txt", U'Ł'},
+      {"Lluvia 🌧", "serie.txt", U'🌧'},
+      {"Prueba", "ΔP.txt", U'Δ'},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      SCOPED_TRACE(c.titulo + " " + c.serie + (habia ? " sobre anteriores" : ""));
+      salidas_anteriores(habia);
+      if (c.serie != "serie.txt") std::filesystem::copy_file(ruta, dir.file(c.serie), std::filesystem::copy_options::overwrite_existing);
+      EntradasTipo e = ti_prueba::una_estacion(dir, dir.file(c.serie));
+      e.informe = c.titulo;
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{platform::outsideCp1252Message(c.caracter)});
+      salidas_intactas(e, habia);
+    }
+  }
+  for (const std::string& nombre : {std::string("ΔP 🌧.txt"), std::string(255, 'i')}) {
+    SCOPED_TRACE(nombre);
+    cajas.events.clear();
+    EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
+    e.resultados = dir.file(nombre);
+    ASSERT_TRUE(procesar_datos(e, ','));
+    EXPECT_TRUE(cajas.events.empty());
+    EXPECT_EQ(leer(e.resultados).rfind("\r\n\r\n       INFORME DE RESULTADOS      \r\n\r\n\r\n  Prueba\r\n", 0), 0u);
+  }
+}
+
 TEST_F(Proceso, TheBalanceFileAndTheReportMustBeTwoFiles) {
   const std::string ruta = tres_años();
   for (const std::string& balance : {dir.file("informe.txt"), dir.str() + "//informe.txt"}) {
@@ -168,20 +225,13 @@ TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
   };
   for (const auto& [contenido, año] : casos) {
     for (const bool habia : {true, false}) {
-      cajas.events.clear();
-      std::filesystem::remove(dir.file("informe.txt"));
-      std::filesystem::remove(dir.file("balance.txt"));
-      if (habia) {
-        escribir(dir, "informe.txt", "viejo");
-        escribir(dir, "balance.txt", "viejo");
-      }
+      salidas_anteriores(habia);
       EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
       e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
       EXPECT_FALSE(procesar_datos(e, ','));
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
                                                                 " no contiene el año " + std::to_string(año) + "."});
-      EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
-      EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+      salidas_intactas(e, habia);
     }
   }
 }

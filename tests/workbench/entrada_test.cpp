@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -333,6 +335,36 @@ TEST_P(Ventana, ProyectoDeOtroTipoOCancelado) {
   platform::writeFileBytes(ruta, "[cabecera]\r\ntipo=THORWAIT\r\nsalida=" + largo + "\r\n");
   abrir(ruta);
   EXPECT_EQ(texto("salida"), largo);
+}
+
+// A title pasted with its line breaks, the keyboard's way: the box holds it on one line, and
+// the project saved from it loads back whole, every key after the title included. A title
+// with a character that Windows-1252 lacks is refused with its message, and the saved
+// project stays as it was.
+TEST_P(Ventana, UnTituloPegadoConSaltosDeLineaSeGuardaEnUnaLinea) {
+  llenar_thornthwaite();
+  caja("titulo")->clear();
+  QGuiApplication::clipboard()->setText("Cuenca\r\ndel Duero\n");
+  QTest::keyClick(caja("titulo"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(texto("titulo"), "Cuenca del Duero ");
+  const std::string ruta = guardar("titulo.in");
+  EXPECT_TRUE(desktop.events.back().kind == Event::Kind::Save) << desktop.events.back().text;
+  const std::string bytes = leer(ruta);
+  for (const char* n : {"titulo", "salida", "primer", "años", "estacion", "latitud", "ficheroETP"}) poner(n, "");
+  abrir(ruta);
+  EXPECT_EQ(texto("titulo"), "Cuenca del Duero");
+  EXPECT_EQ(texto("salida"), carpeta.otra("informe.txt"));
+  EXPECT_EQ(texto("primer"), "1990");
+  EXPECT_EQ(texto("años"), "2");
+  EXPECT_EQ(texto("estacion"), "Soria");
+  EXPECT_EQ(texto("ficheroETP"), carpeta.otra("serie.txt"));
+  EXPECT_EQ(estado.tabla_temperaturas[23].temperatura, platform::localeForm(kTemperaturas[1][11]));
+
+  desktop.events.clear();
+  poner("titulo", "Cuenca ΔP");
+  guardar("titulo.in");
+  EXPECT_EQ(desktop.events.back(), messageEvent(platform::outsideCp1252Message(U'Δ')));
+  EXPECT_EQ(leer(ruta), bytes);
 }
 
 TEST_P(Ventana, GuardarEnUnSitioImposibleSeDice) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "etp_prueba.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "platform/profile.h"
 #include "workbench/etp_proyecto.h"
 
@@ -100,8 +101,8 @@ TEST_F(Proyecto, UnaSolaEscrituraDaLosMismosBytesQueClaveAClave) {
 
 // A 50-year Thornthwaite project saved over an older one, the saving process killed with
 // SIGKILL at 20 random moments of the save: each time the file is the old project or the new
-// one byte for byte and loads as such, and nothing stays beside it but the one temporary file
-// that the next save takes over.
+// one byte for byte and loads as such, and nothing stays beside it but temporary files of
+// the save, which the next save removes.
 TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
   CajasEtp c_viejo, c_nuevo;
   EstadoEtp viejo, nuevo;
@@ -109,7 +110,6 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
   llenar(c_nuevo, nuevo, 50, 20);
   c_nuevo.titulo = "Cuenca del Ebro";
   const std::string ruta = dir.file("th.in");
-  const std::string temporal = std::filesystem::path(platform::tempPathFor(ruta)).filename().string();
 
   ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo));
   const std::string bytes_nuevo = leer(ruta);
@@ -134,25 +134,8 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
     ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_viejo, viejo));
     EXPECT_EQ(ficheros(), std::set<std::string>{"th.in"});
 
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      ::close(tubo[0]);
-      const char listo = 1;
-      (void)!::write(tubo[1], &listo, 1);
-      guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo);
-      ::_exit(0);
-    }
-    ::close(tubo[1]);
-    char listo = 0;
-    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
-    ::close(tubo[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(espera(azar)));
-    ::kill(hijo, SIGKILL);
-    int estado_hijo = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado_hijo, 0), hijo);
+    ASSERT_TRUE(prueba::matar_durante([&] { guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo); },
+                                      std::chrono::microseconds(espera(azar))));
 
     const std::string bytes = leer(ruta);
     const bool es_viejo = bytes == bytes_viejo, es_nuevo = bytes == bytes_nuevo;
@@ -165,9 +148,9 @@ TEST_F(Proyecto, UnGuardadoInterrumpidoDejaElProyectoViejoOElNuevo) {
     EXPECT_EQ(p.cajas.front().second, (es_viejo ? c_viejo : c_nuevo).titulo);
     for (size_t r = 0; r < 600; ++r)
       ASSERT_EQ(cargado.tabla_temperaturas[r].temperatura, esperado.tabla_temperaturas[r].temperatura) << r;
-    // At most the save's own temporary file, which the next save takes over.
+    // At most the save's own temporary files, which the next save removes.
     std::set<std::string> quedan = ficheros();
-    quedan.erase(temporal);
+    std::erase_if(quedan, [&](const std::string& n) { return platform::isTempPathOf(dir.file(n), ruta); });
     EXPECT_EQ(quedan, std::set<std::string>{"th.in"});
   }
   ASSERT_TRUE(guardar_proyecto(ruta, kThornthwaite, c_nuevo, nuevo));

@@ -1,0 +1,50 @@
+#pragma once
+// What the tools write into their Windows-1252 files: every text passes the one check of
+// the characters that the code page lacks (platform::firstCharOutsideCp1252) before anything
+// is written, so that no character of the user's is ever written as "?"; a project's values
+// must also hold no line break, since each takes one line. Files are written whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/print_writer.h"
+
+// The one check of a text that goes into a Windows-1252 file (a report, a project, an
+// engine's input): false, after the message that names its first character that the code
+// page lacks ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"),
+// when it holds one.
+bool comprobar_cp1252(std::string_view texto);
+// The same for everything a writer was given.
+bool comprobar_cp1252(const platform::PrintWriter& w);
+
+// Writes a report built by `w`: refused by comprobar_cp1252 before anything is written, and
+// told when the file cannot be written (mensaje_escritura). False then.
+bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta);
+
+// The message of a value that holds a line break: "El texto "<texto>" tiene un salto de
+// línea y no se puede escribir".
+std::string mensaje_salto_de_linea(std::string_view texto);
+// Why `texto` cannot be a value of a project file, which takes one line per value: the
+// message of its first character that Windows-1252 lacks, or of a line break. nullopt
+// when it can be written.
+std::optional<std::string> rechazo_de_valor(std::string_view texto);
+
+// What a project save did; `mensaje` tells why nothing was written: a value refused
+// (rechazo_de_valor) or a file that cannot be written (mensaje_escritura).
+struct Guardado {
+  bool escrito = false;
+  std::string mensaje;
+  explicit operator bool() const { return escrito; }
+};
+
+// One key of an initialisation file, as the file takes it.
+struct ClaveProyecto {
+  const char* seccion;
+  std::string clave, valor;
+};
+// Writes the keys, in order, into the initialisation file `ruta` by the rules of single
+// writes (platform/profile.h), in one atomic write. A refused value stops the save before
+// anything is written.
+Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto>& claves);
