@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -158,6 +159,16 @@ TEST_F(Ventanas, SplashCaptionsTooltipsAndPosition) {
     EXPECT_FALSE(l->pixmap().isNull()) << n;
   }
   EXPECT_EQ(splash.pos(), centrada(splash));
+}
+
+// The first paint draws the background straight onto the window; later ones copy it from a
+// picture made then. Both give the same window.
+TEST_F(Ventanas, SplashLooksTheSameDrawnStraightOrFromItsPicture) {
+  frmBrisalde splash;
+  const QImage primera = splash.grab().toImage();
+  const QImage despues = splash.grab().toImage();
+  ASSERT_EQ(primera.size(), QSize(800, 600));
+  EXPECT_TRUE(primera == despues);
 }
 
 TEST_F(Ventanas, EntrarShowsTheLauncherAndClosesTheSplashLeavingTheAboutBox) {
