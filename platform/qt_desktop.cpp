@@ -5,14 +5,13 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QWidget>
+
+#include "platform/modules.h"
+#include "platform/printing.h"
 
 namespace platform {
 namespace {
@@ -156,34 +155,27 @@ void QtDesktop::showModeless(QWidget& window) {
   window.activateWindow();
 }
 
+namespace {
+
+// Tells the user why nothing was printed; true when it was.
+bool printed(Desktop& desktop, PrintOutcome outcome) {
+  if (outcome == PrintOutcome::NoPrinter) desktop.message("No hay ninguna impresora disponible", kAppTitle);
+  if (outcome == PrintOutcome::Failed) desktop.message("No se ha podido imprimir", kAppTitle);
+  return outcome == PrintOutcome::Done;
+}
+
+}  // namespace
+
 bool QtDesktop::choosePrinter(QPrinter& printer) {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    message("No hay ninguna impresora disponible", kAppTitle);
-    return false;
-  }
-  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (!standard.isNull()) printer.setPrinterName(standard.printerName());
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
-  return dialog.exec() == QDialog::Accepted;
+  static const auto choose =
+      reinterpret_cast<decltype(&brisalde_choose_printer)>(moduleFunction(kPrintModule, "brisalde_choose_printer"));
+  return printed(*this, choose ? choose(printer, QApplication::activeWindow()) : PrintOutcome::Failed);
 }
 
 bool QtDesktop::printWindow(QWidget& window) {
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    message("No hay ninguna impresora disponible", kAppTitle);
-    return false;
-  }
-  QPrinter printer(QPrinterInfo::defaultPrinter());
-  const QPixmap image = window.grab();
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    message("No se ha podido imprimir", kAppTitle);
-    return false;
-  }
-  const QRect page = painter.viewport();
-  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.drawPixmap(QRect(page.topLeft(), size), image);
-  painter.end();
-  return true;
+  static const auto print =
+      reinterpret_cast<decltype(&brisalde_print_window)>(moduleFunction(kPrintModule, "brisalde_print_window"));
+  return printed(*this, print ? print(window) : PrintOutcome::Failed);
 }
 
 bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& args) {

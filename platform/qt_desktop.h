@@ -1,6 +1,6 @@
 #pragma once
-// The real desktop: Qt message boxes, file dialogs, modal event loops, the print dialog, the
-// default printer and detached processes.
+// The real desktop: Qt message boxes, file dialogs, modal event loops, the print dialog and the
+// default printer (through the print module, printing.h), and detached processes.
 
 #include <memory>
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/modules.h"
 #include "platform/qt_desktop.h"
 #include "platform/testing/scripted.h"
 
@@ -48,6 +52,36 @@ TEST(QtDesktop, StartsProgramsWithAnArgumentList) {
   QtDesktop d;
   EXPECT_TRUE(d.startProgram("/bin/true", {"a b; rm -rf /", "$(x)"}));
   EXPECT_FALSE(d.startProgram("/nonexistent/program", {}));
+}
+
+// Printing goes through the print module; with no printer on the machine the user is told
+// so, in the real message box.
+TEST(QtDesktop, PrintingWithoutAPrinterSaysSo) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  QtDesktop d;
+  std::vector<std::string> texts;
+  const auto answer = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texts.push_back(box->text().toStdString());
+      box->buttons().constFirst()->click();
+    });
+  };
+  QWidget w;
+  answer();
+  EXPECT_FALSE(d.printWindow(w));
+  QPrinter printer;
+  answer();
+  EXPECT_FALSE(d.choosePrinter(printer));
+  EXPECT_EQ(texts, (std::vector<std::string>{"No hay ninguna impresora disponible", "No hay ninguna impresora disponible"}));
+}
+
+TEST(Modules, GiveTheFunctionsOfTheModulesBesideTheProgramOrNothing) {
+  EXPECT_NE(moduleFunction(kChartModule, "brisalde_draw_chart"), nullptr);
+  EXPECT_NE(moduleFunction(kPrintModule, "brisalde_print_window"), nullptr);
+  EXPECT_EQ(moduleFunction(kChartModule, "brisalde_no_such_function"), nullptr);
+  EXPECT_EQ(moduleFunction("brisalde_no_such_module", "brisalde_draw_chart"), nullptr);
 }
 
 TEST(QtDesktop, DecimalSeparatorIsOneOfTheTwo) {

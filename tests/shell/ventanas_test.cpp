@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/numtext.h"
@@ -169,6 +170,21 @@ TEST_F(Ventanas, SplashLooksTheSameDrawnStraightOrFromItsPicture) {
   const QImage despues = splash.grab().toImage();
   ASSERT_EQ(primera.size(), QSize(800, 600));
   EXPECT_TRUE(primera == despues);
+}
+
+// What start-up does not need stays out of it: the program links neither Qt Charts (with the
+// OpenGL widgets it brings) nor Qt Print Support; its modules load them on first use.
+TEST(StartUp, TheProgramLinksNeitherQtChartsNorQtPrintSupport) {
+  const std::string orden = "ldd '" + std::string(BRISALDE_PROGRAM_DIR) + "/brisalde'";
+  FILE* ldd = ::popen(orden.c_str(), "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string bibliotecas;
+  char trozo[4096];
+  for (size_t n; (n = std::fread(trozo, 1, sizeof trozo, ldd)) > 0;) bibliotecas.append(trozo, n);
+  ASSERT_EQ(::pclose(ldd), 0) << bibliotecas;
+  EXPECT_NE(bibliotecas.find("libQt6Widgets"), std::string::npos) << bibliotecas;
+  for (const char* fuera : {"libQt6Charts", "libQt6OpenGLWidgets", "libQt6PrintSupport"})
+    EXPECT_EQ(bibliotecas.find(fuera), std::string::npos) << fuera;
 }
 
 TEST_F(Ventanas, EntrarShowsTheLauncherAndClosesTheSplashLeavingTheAboutBox) {
