@@ -14,10 +14,10 @@ build-bench/bench/bin/brisalde_bench --benchmark_repetitions=5 --benchmark_enabl
 # ---- Start-up of the program and of the viewer --------------------------------------------
 # Wall time from launch to the first window on screen (offscreen); the Qt plugin of
 # bench/arranque.cpp ends every run there. The program is set against the least Qt program
-# that shows one chart (bench/grafico_minimo.cpp): the three run in turn, in changing order,
-# pinned to one core (BRISALDE_BENCH_CPU, else the last one) so that the load of the machine
-# falls on each alike; the ratio is the median of the ratios of each turn. The viewer opens a
-# 124 KB report.
+# that shows one chart (bench/grafico_minimo.cpp): in each turn the two run one right after
+# the other, the first of them by turns, pinned to one core (BRISALDE_BENCH_CPU, else the
+# last one) so that the load of the machine falls on both alike; the ratio is the median of
+# the ratios of the turns. The viewer, which opens a 124 KB report, runs after them.
 cmake --build build-bench --target brisalde brisalde-visor brisalde_arranque brisalde_grafico_minimo \
   -j"$(nproc)" >/dev/null
 informe=$(mktemp /tmp/brisalde_informe_XXXXXX.txt)
@@ -38,13 +38,14 @@ arranque() {
   echo $((${e//[.,]/} - ${s//[.,]/}))
 }
 minimo=build-bench/bench/bin/brisalde_grafico_minimo
-vueltas=41
+vueltas=61
 for v in $(seq "$vueltas"); do
   if ((v % 2)); then
-    m=$(arranque "$minimo"); b=$(arranque build-bench/bin/brisalde); w=$(arranque build-bench/bin/brisalde-visor "$informe")
+    m=$(arranque "$minimo"); b=$(arranque build-bench/bin/brisalde)
   else
-    w=$(arranque build-bench/bin/brisalde-visor "$informe"); b=$(arranque build-bench/bin/brisalde); m=$(arranque "$minimo")
+    b=$(arranque build-bench/bin/brisalde); m=$(arranque "$minimo")
   fi
+  w=$(arranque build-bench/bin/brisalde-visor "$informe")
   echo "$m $b $w"
 done >"$tiempos"
 mediana() { LC_ALL=C sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
