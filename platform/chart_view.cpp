@@ -1,105 +1,37 @@
 #include "platform/chart_view.h"
 
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
-#include <QLocale>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
+#include "platform/chart_drawing.h"
+#include "platform/modules.h"
 #include "platform/numtext.h"
 
 namespace platform {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+// The chart module's two functions, looked up once; both null when it cannot be loaded.
+struct ChartModule {
+  decltype(&brisalde_chart_surface) surface = nullptr;
+  decltype(&brisalde_draw_chart) draw = nullptr;
+};
 
-QColor color(const chart::Rgb& c) {
-  return QColor(std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255));
-}
-
-// Pen style codes: 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot.
-Qt::PenStyle penStyle(int style) {
-  switch (style) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-  }
-}
-
-// Widths and marker sizes come in twips; at 15 twips a pixel, with a visible minimum.
-double pixels(double twips, double minimum) { return std::max(minimum, twips / 15.0); }
-
-// Colours of series whose pen the window leaves alone.
-QColor defaultColor(int index) {
-  static const QColor colors[] = {QColor(0, 0, 160), QColor(200, 0, 0), QColor(0, 130, 0),
-                                  QColor(200, 120, 0), QColor(120, 0, 160), QColor(0, 140, 160)};
-  return colors[index % 6];
-}
-
-QScatterSeries::MarkerShape markerShape(int style) {
-  switch (style) {
-    case 5: case 10: return QScatterSeries::MarkerShapeRectangle;
-    case 6: case 11: return QScatterSeries::MarkerShapeRotatedRectangle;
-    case 7: case 8: case 12: case 13: return QScatterSeries::MarkerShapeTriangle;
-    case 3: return QScatterSeries::MarkerShapeStar;
-    default: return QScatterSeries::MarkerShapeCircle;
-  }
-}
-
-// Marker styles from 9 on are filled; below, outlined.
-bool markerFilled(int style) { return style >= 9 || style <= 3; }
-
-void styleAxis(QAbstractAxis* axis, const chart::Axis& a) {
-  axis->setTitleText(q(a.title));
-  QFont f = axis->titleFont();
-  if (a.titleSize > 0) f.setPointSizeF(a.titleSize);
-  f.setBold(a.titleStyle == chart::kFontBold);
-  axis->setTitleFont(f);
-  if (a.grid) {
-    QPen pen(color(a.grid->color));
-    pen.setStyle(penStyle(a.grid->style));
-    pen.setWidthF(pixels(a.grid->width, 1));
-    axis->setGridLinePen(pen);
-    axis->setGridLineVisible(a.grid->style != 0);
-  }
-}
-
-// The axis's range: the fixed ends where the window gives them, the data's elsewhere.
-void rangeAxis(QValueAxis* axis, const chart::Axis& a, double low, double high, bool hasData) {
-  if (!hasData) {
-    low = 0;
-    high = 1;
-  }
-  if (low == high) {
-    low -= 1;
-    high += 1;
-  }
-  if (!a.minimum && !a.maximum) {
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    return;
-  }
-  double min = a.minimum.value_or(std::min(low, a.maximum.value_or(high) - 1));
-  double max = a.maximum.value_or(std::max(high, min + 1));
-  if (max < min) std::swap(min, max);
-  if (max == min) max = min + 1;
-  axis->setRange(min, max);
+const ChartModule& chartModule() {
+  static const ChartModule module = [] {
+    ChartModule m;
+    m.surface = reinterpret_cast<decltype(m.surface)>(moduleFunction(kChartModule, "brisalde_chart_surface"));
+    m.draw = reinterpret_cast<decltype(m.draw)>(moduleFunction(kChartModule, "brisalde_draw_chart"));
+    if (!m.surface || !m.draw) m = ChartModule();
+    return m;
+  }();
+  return module;
 }
 
 }  // namespace
 
 struct ChartView::Impl {
-  QChartView* view = nullptr;
+  // The module's drawing surface; a blank widget when the module is missing.
+  QWidget* view = nullptr;
   QLabel* footnote = nullptr;
 };
 
@@ -107,10 +39,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), impl_(new Impl) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  impl_->view = new QChartView(this);
-  impl_->view->setObjectName(QStringLiteral("chartView"));
-  impl_->view->setRenderHint(QPainter::Antialiasing);
-  impl_->view->setBackgroundBrush(Qt::white);
+  const ChartModule& module = chartModule();
+  impl_->view = module.surface ? module.surface(this) : new QWidget(this);
   impl_->footnote = new QLabel(this);
   impl_->footnote->setObjectName(QStringLiteral("footnote"));
   impl_->footnote->setAlignment(Qt::AlignCenter);
@@ -131,117 +61,10 @@ ChartView::~ChartView() { delete impl_; }
 void ChartView::setChart(const chart::Chart& c) {
   chart_ = c;
   const char sep = decimalSeparator();
-  auto* qc = new QChart;
-  qc->setTitle(q(c.title));
-  QFont titleFont = qc->titleFont();
-  titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF() + 2));
-  titleFont.setBold(true);
-  qc->setTitleFont(titleFont);
-  qc->setBackgroundRoundness(0);
-  // Axis labels in the user's form of numbers, never grouped.
-  QLocale locale = sep == ',' ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c();
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  qc->setLocale(locale);
-  qc->setLocalizeNumbers(true);
-  qc->legend()->setVisible(c.showLegend);
-  qc->legend()->setAlignment(Qt::AlignRight);
-
-  const bool xy = c.type == chart::ChartType::XY2d;
-  auto* axisY = new QValueAxis;
-  QAbstractAxis* axisX = nullptr;
-  QValueAxis* valueX = nullptr;
-  if (xy) {
-    valueX = new QValueAxis;
-    axisX = valueX;
-  } else {
-    // One category per row; equal labels must stay distinct categories, so repeats get
-    // invisible padding.
-    auto* categories = new QBarCategoryAxis;
-    QStringList labels;
-    for (int r = 0; r < c.rowCount(); ++r) {
-      QString label = q(c.rowLabels[static_cast<size_t>(r)]);
-      while (labels.contains(label)) label += QChar(0x200B);
-      labels << label;
-    }
-    categories->append(labels);
-    // Long labels (the month names) stand upright rather than being cut to "Novie...".
-    int longest = 0;
-    for (const QString& l : labels) longest = std::max(longest, static_cast<int>(l.size()));
-    if (labels.size() > 8 && longest > 8) {
-      categories->setTruncateLabels(false);
-      categories->setLabelsAngle(-90);
-    }
-    // Many categories (the twelve months) get a smaller font so their labels fit.
-    if (labels.size() > 8) {
-      QFont f = categories->labelsFont();
-      f.setPointSizeF(std::max(6.5, f.pointSizeF() - 1.5));
-      categories->setLabelsFont(f);
-    }
-    axisX = categories;
-  }
-  qc->addAxis(axisX, Qt::AlignBottom);
-  qc->addAxis(axisY, Qt::AlignLeft);
-  styleAxis(axisX, c.x);
-  styleAxis(axisY, c.y);
-
-  double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
-  bool hasData = false;
-  for (int s = 1; s <= c.seriesSlots(); ++s) {
-    const chart::Series serie = s <= static_cast<int>(c.series.size()) ? c.series[static_cast<size_t>(s - 1)]
-                                                                       : chart::Series();
-    const QColor lineColor = serie.pen ? color(serie.pen->color) : defaultColor(s - 1);
-    const auto runs = c.segments(s, sep);
-    const bool markers = serie.markerShow || !serie.showLine;
-    bool inLegend = false;
-    auto attach = [&](QXYSeries* series) {
-      series->setName(q(serie.legend));
-      qc->addSeries(series);
-      series->attachAxis(axisX);
-      series->attachAxis(axisY);
-      // One legend entry per series of the chart, however many pieces draw it.
-      for (QLegendMarker* m : qc->legend()->markers(series)) m->setVisible(!inLegend);
-      inLegend = true;
-    };
-    for (const auto& run : runs) {
-      for (const chart::Point& p : run) {
-        // A line chart's categories sit at 0, 1, 2...
-        const double x = xy ? p.x : p.x - 1;
-        xLow = std::min(xLow, x);
-        xHigh = std::max(xHigh, x);
-        yLow = std::min(yLow, p.y);
-        yHigh = std::max(yHigh, p.y);
-        hasData = true;
-      }
-      if (serie.showLine && !(serie.pen && serie.pen->style == 0)) {
-        auto* line = new QLineSeries;
-        QPen pen(lineColor);
-        pen.setStyle(serie.pen ? penStyle(serie.pen->style) : Qt::SolidLine);
-        pen.setWidthF(serie.pen ? pixels(serie.pen->width, 1.5) : 2);
-        line->setPen(pen);
-        for (const chart::Point& p : run) line->append(xy ? p.x : p.x - 1, p.y);
-        attach(line);
-      }
-    }
-    if (markers) {
-      auto* points = new QScatterSeries;
-      const int style = serie.markerAuto ? chart::kMarkerFilledCircle : serie.markerStyle;
-      points->setMarkerShape(markerShape(style));
-      points->setMarkerSize(serie.markerAuto || serie.markerSize <= 0 ? 7 : pixels(serie.markerSize, 5));
-      points->setColor(markerFilled(style) ? lineColor : QColor(Qt::transparent));
-      points->setBorderColor(lineColor);
-      for (const auto& run : runs)
-        for (const chart::Point& p : run) points->append(xy ? p.x : p.x - 1, p.y);
-      attach(points);
-    }
-  }
-
-  rangeAxis(axisY, c.y, yLow, yHigh, hasData);
-  if (valueX) rangeAxis(valueX, c.x, xLow, xHigh, hasData);
-
-  QChart* old = impl_->view->chart();
-  impl_->view->setChart(qc);
-  delete old;
-  impl_->footnote->setText(q(c.footnote));
+  ChartRuns runs;
+  for (int s = 1; s <= c.seriesSlots(); ++s) runs.push_back(c.segments(s, sep));
+  if (const ChartModule& module = chartModule(); module.draw) module.draw(impl_->view, c, runs, sep);
+  impl_->footnote->setText(QString::fromStdString(c.footnote));
   impl_->footnote->setVisible(!c.footnote.empty());
   if (c.width > 0 && c.height > 0) resize(c.width, c.height);
 }

@@ -1,14 +1,13 @@
 #include "printing.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPixmap>
-#include <QPrinter>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <optional>
 
 #include "desktop.h"
+#include "modules.h"
+#include "print_module.h"
 #include "textfile.h"
 
 namespace platform {
@@ -32,7 +31,7 @@ bool wholePdf(const std::string& bytes) {
 
 // The save dialog proposing `proposal`, the rule with `input` as the file printed, then the
 // pages into a temporary file that replaces the chosen one only once it is whole.
-bool printIntoPdf(Desktop& desktop, QPrinter& printer, const std::string& proposal, const std::string& input,
+bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& proposal, const std::string& input,
                   const PaintPages& paint) {
   const auto chosen = desktop.saveFile(kPdfFilter, pdfProposal(proposal));
   if (!chosen) return false;
@@ -42,9 +41,7 @@ bool printIntoPdf(Desktop& desktop, QPrinter& printer, const std::string& propos
   bool ok = temp.open();
   if (ok) {
     temp.close();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temp.fileName());
-    ok = paint(printer);
+    ok = paintOnPrinter(printer, temp.fileName().toStdString(), paint);
   }
   std::optional<std::string> bytes;
   if (ok) bytes = readFileBytes(temp.fileName().toStdString());
@@ -53,7 +50,28 @@ bool printIntoPdf(Desktop& desktop, QPrinter& printer, const std::string& propos
   return ok;
 }
 
+// The print module's function `name`, looked up once.
+template <typename F>
+F* printFunction(const char* name) {
+  return reinterpret_cast<F*>(moduleFunction(kPrintModule, name));
+}
+
 }  // namespace
+
+bool anyPrinterInstalled() {
+  static const auto f = printFunction<decltype(brisalde_printer_installed)>("brisalde_printer_installed");
+  return f && f();
+}
+
+bool showPrintDialog(QPrinter& printer, QWidget* parent) {
+  static const auto f = printFunction<decltype(brisalde_print_dialog)>("brisalde_print_dialog");
+  return f && f(printer, parent);
+}
+
+bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint) {
+  static const auto f = printFunction<decltype(brisalde_paint_on_printer)>("brisalde_paint_on_printer");
+  return f && f(printer, pdfFile.empty() ? nullptr : pdfFile.c_str(), paint);
+}
 
 std::string pdfProposal(const std::string& document) {
   return document.substr(0, extensionStart(document)) + ".pdf";
@@ -64,29 +82,23 @@ std::string pdfChosen(const std::string& path) {
 }
 
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {
-  return printIntoPdf(desktop, printer, document, document, paint);
+  return printIntoPdf(desktop, &printer, document, document, paint);
 }
 
 bool printWindowToPdf(Desktop& desktop, QWidget& window) {
-  QPrinter printer;
-  return printIntoPdf(desktop, printer, window.windowTitle().toStdString(), std::string(),
+  return printIntoPdf(desktop, nullptr, window.windowTitle().toStdString(), std::string(),
                       [&window](QPrinter& p) { return paintWindow(window, p); });
 }
 
-bool paintOrTell(Messages& messages, QPrinter& printer, const PaintPages& paint) {
-  if (paint(printer)) return true;
+bool paintOrTell(Messages& messages, QPrinter* printer, const PaintPages& paint) {
+  if (paintOnPrinter(printer, std::string(), paint)) return true;
   messages.message(kNotPrinted, kAppTitle);
   return false;
 }
 
 bool paintWindow(QWidget& window, QPrinter& printer) {
-  const QPixmap image = window.grab();
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect page = painter.viewport();
-  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.drawPixmap(QRect(page.topLeft(), size), image);
-  return painter.end();
+  static const auto f = printFunction<decltype(brisalde_paint_window)>("brisalde_paint_window");
+  return f && f(window, printer);
 }
 
 }  // namespace platform

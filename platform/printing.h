@@ -1,6 +1,7 @@
 #pragma once
 // What both desktops share of printing: the PDF file written where no printer is installed,
-// and a window's image on a page.
+// and a window's image on a page. What needs Qt Print Support goes through the print module
+// (print_module.h), loaded on first use.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,15 @@ inline constexpr const char* kNotPrinted = "No se ha podido imprimir";
 
 using PaintPages = std::function<bool(QPrinter&)>;
 
+// Whether any printer is installed (false without the print module).
+bool anyPrinterInstalled();
+// The print dialog for `printer` over `parent`, set to the default printer; true when the
+// user accepts it.
+bool showPrintDialog(QPrinter& printer, QWidget* parent);
+// `paint` on `printer`, or on a printer of Qt's choice when it is null; with `pdfFile`, into
+// that PDF file. False when `paint` is, or without the print module.
+bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint);
+
 // The name a PDF of `document` is proposed under: its extension replaced by ".pdf".
 std::string pdfProposal(const std::string& document);
 // The name chosen in the save dialog, with ".pdf" added when it has no extension.
@@ -33,8 +43,9 @@ bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document
 // The same for a window's image, proposed under the window's title.
 bool printWindowToPdf(Desktop& desktop, QWidget& window);
 
-// Paints on a printer that the user chose; false, after kNotPrinted, when it could not.
-bool paintOrTell(Messages& messages, QPrinter& printer, const PaintPages& paint);
+// Paints on a printer that the user chose (Qt's choice when null); false, after kNotPrinted,
+// when it could not.
+bool paintOrTell(Messages& messages, QPrinter* printer, const PaintPages& paint);
 
 // The window's image as it shows, scaled to the page keeping its proportions; false when
 // the printer could not start.

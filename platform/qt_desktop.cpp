@@ -6,9 +6,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QWidget>
@@ -157,22 +154,18 @@ void QtDesktop::showModeless(QWidget& window) {
   window.activateWindow();
 }
 
-bool QtDesktop::defaultPrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool QtDesktop::defaultPrinterInstalled() { return anyPrinterInstalled(); }
 
 bool QtDesktop::printDocument(QPrinter& printer, const std::string& document, const PaintPages& paint) {
   if (!printerInstalled()) return printToPdf(*this, printer, document, paint);
-  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (!standard.isNull()) printer.setPrinterName(standard.printerName());
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
-  if (dialog.exec() != QDialog::Accepted) return false;
-  return paintOrTell(*this, printer, paint);
+  if (!showPrintDialog(printer, QApplication::activeWindow())) return false;
+  return paintOrTell(*this, &printer, paint);
 }
 
 bool QtDesktop::printWindow(QWidget& window) {
   if (!printerInstalled()) return printWindowToPdf(*this, window);
   // Qt's choice: the default printer, or the first one when none is the default.
-  QPrinter printer;
-  return paintOrTell(*this, printer, [&window](QPrinter& p) { return paintWindow(window, p); });
+  return paintOrTell(*this, nullptr, [&window](QPrinter& p) { return paintWindow(window, p); });
 }
 
 bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& args) {

@@ -1,6 +1,7 @@
 #pragma once
 // The real desktop: Qt message boxes, file dialogs, modal event loops, the print dialog, the
-// default printer (or a PDF file where there is none) and detached processes.
+// default printer (or a PDF file where there is none; through the print module, printing.h)
+// and detached processes.
 
 #include <functional>
 #include <memory>

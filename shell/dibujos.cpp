@@ -200,9 +200,8 @@ const Herramienta kHerramientas[] = {
 
 }  // namespace
 
-QPixmap fondo_brisalde(QSize size) {
-  QPixmap pix = lienzo(size);
-  QPainter g(&pix);
+void pintar_fondo_brisalde(QPainter& g, QSize size) {
+  g.save();
   g.setRenderHint(QPainter::Antialiasing);
   const QRectF r(QPointF(0, 0), QSizeF(size));
   QLinearGradient cielo(r.topLeft(), r.bottomLeft());
@@ -227,6 +226,13 @@ QPixmap fondo_brisalde(QSize size) {
   g.fillPath(monte, QColor(20, 70, 90, 190));
   olas(g, r, r.height() * 0.14, 6, QColor(120, 200, 230, 110));
   olas(g, r, r.height() * 0.08, 9, QColor(200, 240, 250, 90));
+  g.restore();
+}
+
+QPixmap fondo_brisalde(QSize size) {
+  QPixmap pix = lienzo(size);
+  QPainter g(&pix);
+  pintar_fondo_brisalde(g, size);
   return pix;
 }
 

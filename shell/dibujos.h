@@ -5,8 +5,12 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+
 namespace dibujos {
 
+// The splash window's background, drawn with `g` over the rectangle from (0, 0) of `size`.
+void pintar_fondo_brisalde(QPainter& g, QSize size);
 QPixmap fondo_brisalde(QSize size);
 QPixmap fondo_principio(QSize size);
 // Logos 1 to 4: a rain drop, a rain cloud, the sun, a river.

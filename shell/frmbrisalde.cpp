@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -101,8 +102,16 @@ void frmBrisalde::Command2_Click() {
 
 void frmBrisalde::Command3_Click() { terminar_programa(); }
 
-void frmBrisalde::paintEvent(QPaintEvent*) {
+void frmBrisalde::paintEvent(QPaintEvent* event) {
   QPainter g(this);
+  // The first paint covers the whole window and draws the background straight onto it; the
+  // picture that later repaints copy from is made at the first of them.
+  const bool primera = !pintada_;
+  pintada_ = true;
+  if (primera && event->rect().contains(rect())) {
+    dibujos::pintar_fondo_brisalde(g, size());
+    return;
+  }
   if (fondo_.size() != size()) fondo_ = dibujos::fondo_brisalde(size());
   g.drawPixmap(0, 0, fondo_);
 }

@@ -35,4 +35,5 @@ class frmBrisalde : public QWidget {
   QLabel* Label5;
   QLabel* Image[4];
   QPixmap fondo_;
+  bool pintada_ = false;
 };

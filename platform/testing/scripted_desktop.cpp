@@ -106,7 +106,7 @@ bool ScriptedDesktop::printDocument(QPrinter& printer, const std::string& docume
   if (!pdf) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(*pdf));
-  return paintOrTell(*this, printer, paint);
+  return paintOrTell(*this, &printer, paint);
 }
 
 bool ScriptedDesktop::printWindow(QWidget& window) {

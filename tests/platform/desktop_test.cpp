@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 
+#include "platform/modules.h"
 #include "platform/printing.h"
 #include "platform/qt_desktop.h"
 #include "platform/testing/ficheros_prueba.h"
@@ -66,6 +69,20 @@ TEST(QtDesktop, TheBusyCursorComesAndGoes) {
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
   d.setBusy(false);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Whether a printer is installed comes from the print module, as Qt Print Support tells it.
+TEST(QtDesktop, TellsWhetherAPrinterIsInstalledThroughThePrintModule) {
+  EXPECT_EQ(QtDesktop::defaultPrinterInstalled(), !QPrinterInfo::availablePrinterNames().isEmpty());
+}
+
+TEST(Modules, GiveTheFunctionsOfTheModulesBesideTheProgramOrNothing) {
+  EXPECT_NE(moduleFunction(kChartModule, "brisalde_draw_chart"), nullptr);
+  for (const char* f : {"brisalde_printer_installed", "brisalde_print_dialog", "brisalde_paint_on_printer",
+                        "brisalde_paint_window"})
+    EXPECT_NE(moduleFunction(kPrintModule, f), nullptr) << f;
+  EXPECT_EQ(moduleFunction(kChartModule, "brisalde_no_such_function"), nullptr);
+  EXPECT_EQ(moduleFunction("brisalde_no_such_module", "brisalde_draw_chart"), nullptr);
 }
 
 TEST(QtDesktop, DecimalSeparatorIsOneOfTheTwo) {

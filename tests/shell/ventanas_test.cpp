@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/numtext.h"
@@ -158,6 +160,31 @@ TEST_F(Ventanas, SplashCaptionsTooltipsAndPosition) {
     EXPECT_FALSE(l->pixmap().isNull()) << n;
   }
   EXPECT_EQ(splash.pos(), centrada(splash));
+}
+
+// The first paint draws the background straight onto the window; later ones copy it from a
+// picture made then. Both give the same window.
+TEST_F(Ventanas, SplashLooksTheSameDrawnStraightOrFromItsPicture) {
+  frmBrisalde splash;
+  const QImage primera = splash.grab().toImage();
+  const QImage despues = splash.grab().toImage();
+  ASSERT_EQ(primera.size(), QSize(800, 600));
+  EXPECT_TRUE(primera == despues);
+}
+
+// What start-up does not need stays out of it: the program links neither Qt Charts (with the
+// OpenGL widgets it brings) nor Qt Print Support; its modules load them on first use.
+TEST(StartUp, TheProgramLinksNeitherQtChartsNorQtPrintSupport) {
+  const std::string orden = "ldd '" + std::string(BRISALDE_PROGRAM_DIR) + "/brisalde'";
+  FILE* ldd = ::popen(orden.c_str(), "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string bibliotecas;
+  char trozo[4096];
+  for (size_t n; (n = std::fread(trozo, 1, sizeof trozo, ldd)) > 0;) bibliotecas.append(trozo, n);
+  ASSERT_EQ(::pclose(ldd), 0) << bibliotecas;
+  EXPECT_NE(bibliotecas.find("libQt6Widgets"), std::string::npos) << bibliotecas;
+  for (const char* fuera : {"libQt6Charts", "libQt6OpenGLWidgets", "libQt6PrintSupport"})
+    EXPECT_EQ(bibliotecas.find(fuera), std::string::npos) << fuera;
 }
 
 TEST_F(Ventanas, EntrarShowsTheLauncherAndClosesTheSplashLeavingTheAboutBox) {
