@@ -6,6 +6,7 @@
 
 #include "common/common.h"
 #include "engines/textos_motores.h"
+#include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -77,6 +78,13 @@ bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string
   for (const FicheroSalida* s : salidas) {
     if (!s->abierto()) {
       if (mensaje) *mensaje = no_se_puede_escribir(s->nombre());
+      return false;
+    }
+  }
+  // A text that Windows-1252 lacks is never written as "?": the run writes nothing.
+  for (FicheroSalida* s : salidas) {
+    if (const auto c = s->w().unwritable()) {
+      if (mensaje) *mensaje = platform::outsideCp1252Message(*c);
       return false;
     }
   }

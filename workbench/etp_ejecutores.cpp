@@ -19,6 +19,7 @@
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
 #include "common/common.h"
+#include "common/escritura.h"
 #include "common/salidas.h"
 #include "workbench/etp_textos.h"
 
@@ -61,24 +62,12 @@ struct FicheroMotor {
   std::string texto;
 };
 
-// True when every text fits Windows-1252; otherwise false, after naming the first character
-// that does not, so that nothing is ever written as "?".
-bool cabe_en_windows_1252(std::initializer_list<const std::string*> textos) {
-  for (const std::string* t : textos) {
-    if (const auto c = platform::firstCharOutsideCp1252(*t)) {
-      platform::messages().message(platform::outsideCp1252Message(*c));
-      return false;
-    }
-  }
-  return true;
-}
-
 // Writes the files of the program's folder, once every text in them is known to fit the code
 // page; what each held before is remembered in `respaldo` (when given), so that a run that
 // fails can put it back. False, after telling the user, when one cannot be written.
 bool crear(const std::vector<FicheroMotor>& ficheros, motor::Respaldo* respaldo) {
   for (const FicheroMotor& f : ficheros)
-    if (!cabe_en_windows_1252({&f.texto})) return false;
+    if (!comprobar_cp1252(f.texto)) return false;
   for (const FicheroMotor& f : ficheros) {
     const std::string ruta = platform::programFile(f.nombre);
     if (respaldo) respaldo->guardar(ruta);
@@ -401,8 +390,9 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
     std::string t = c.hipotesis[static_cast<size_t>(h)];
     linea += (t == blanco_hipotesis(s) ? platform::numberForm(0) : reemplazar_todo(t, ",", ".")) + ",";
   }
-  // The names go into the engine's input: checked before the copies.
-  if (!cabe_en_windows_1252({&linea})) return false;
+  // The names go into the engine's input and the station's name into its report: checked
+  // before the copies.
+  if (!comprobar_cp1252(linea) || !comprobar_cp1252(c.Text1)) return false;
 
   auto entradas = [&](motor::Respaldo* r) {
     // The copies of the two files; one that fails stops the run, so that the engine never

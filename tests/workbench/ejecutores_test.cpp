@@ -529,6 +529,8 @@ TEST_P(Balance, RechazosDejanCadaFicheroComoEstaba) {
        datos(carpeta.prog("serie.txt"))},
       {"informe con el nombre de una tabla", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("corretpc.DAT"); },
        mensaje_choque("corretpc.DAT", Choque::programa)},
+      {"estación que Windows-1252 no tiene", [](CajasEtp& c) { c.Text1 = "Łódź"; },
+       "El carácter \"Ł\" (U+0141) no existe en Windows-1252 y no se puede escribir"},
       {"copia de la serie sobre las lluvias", [](CajasEtp&) {}, datos(carpeta.prog("serie.txt")),
        [&] {
          std::filesystem::rename(carpeta.prog("serie.txt"), carpeta.otra("serie_copia"));
