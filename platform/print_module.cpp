@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,8 +13,11 @@ bool brisalde_printer_installed() { return !QPrinterInfo::availablePrinterNames(
 bool brisalde_print_dialog(QPrinter& printer, QWidget* parent) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   if (!standard.isNull()) printer.setPrinterName(standard.printerName());
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  // A window that goes away while the dialog is open takes its child dialog with it.
+  const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  delete dialog.data();
+  return accepted;
 }
 
 bool brisalde_paint_on_printer(QPrinter* printer, const char* pdfFile, const std::function<bool(QPrinter&)>& paint) {

@@ -116,8 +116,15 @@ std::unique_ptr<QFileDialog> fileDialog(const std::string& filter, const std::st
 namespace {
 
 std::optional<std::string> runFileDialog(const std::string& filter, const std::string& fileName, bool save) {
-  const auto dialog = fileDialog(filter, fileName, save);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  auto owned = fileDialog(filter, fileName, save);
+  // A window that goes away while the dialog is open takes its child dialog with it.
+  const QPointer<QFileDialog> dialog(owned.get());
+  const int result = owned->exec();
+  if (!dialog) {
+    (void)owned.release();
+    return std::nullopt;
+  }
+  if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog->selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -310,6 +311,23 @@ class RealDialogs : public ::testing::Test {
   std::function<void(QDialog&)> act = [](QDialog& d) { d.reject(); };
   std::vector<std::string> dialogs, boxes;
 };
+
+// A window that goes away while its file dialog is open takes the dialog with it: the
+// dialog counts as cancelled, and nothing is deleted twice.
+TEST_F(RealDialogs, AFileDialogWhoseWindowGoesAwayIsCancelled) {
+  auto* w = new QWidget;
+  w->show();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  ASSERT_EQ(QApplication::activeWindow(), w);
+  QPointer<QWidget> guard(w);
+  act = [&](QDialog& d) {
+    EXPECT_EQ(d.parentWidget(), guard.data());
+    delete guard.data();
+  };
+  EXPECT_EQ(desktop().openFile("(*.txt) (Texto)|*.txt", ""), std::nullopt);
+  EXPECT_TRUE(guard.isNull());
+}
 
 TEST_F(RealDialogs, WithoutAPrinterTheSaveDialogNamesThePdf) {
   qt.printerInstalled = [] { return false; };
