@@ -134,12 +134,19 @@ std::string tempName(std::string_view name, uint64_t token) {
   static const char kHex[] = "0123456789abcdef";
   std::string digits(kTokenDigits, '0');
   for (size_t i = kTokenDigits; i-- > 0; token >>= 4) digits[i] = kHex[token & 0xF];
-  return "." + tempStem(name) + "." + digits + std::string(kTempSuffix);
+  std::string temp(1, '.');
+  temp += tempStem(name);
+  temp += '.';
+  temp += digits;
+  temp += kTempSuffix;
+  return temp;
 }
 
 // True when `entry` has the form of a temporary name of `name`.
 bool isTempNameOf(std::string_view entry, std::string_view name) {
-  const std::string head = "." + tempStem(name) + ".";
+  std::string head(1, '.');
+  head += tempStem(name);
+  head += '.';
   if (entry.size() != head.size() + kTokenDigits + kTempSuffix.size()) return false;
   if (entry.substr(0, head.size()) != head || entry.substr(entry.size() - kTempSuffix.size()) != kTempSuffix)
     return false;
