@@ -57,22 +57,61 @@ bool canReadFile(const std::string& path) {
   return true;
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat& st) {
+  return {{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)},
+          static_cast<unsigned long long>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// Reads the open file to its end, sized by its stat so that a large file is read in place.
+bool readAll(int fd, const struct stat& st, std::string& bytes) {
+  bytes.clear();
+  bytes.resize(static_cast<size_t>(st.st_size) + 1);  // one more: the end shows as a read of 0
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> readFileBytes(const std::string& path) {
+  FileStamp stamp{};
+  return readFileBytes(path, stamp);
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, FileStamp& stamp) {
   const int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
   std::string bytes;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
+  bool read = false;
+  // A writer may be at work on the file: the stamp is the file's when it was the same before
+  // the read and after it; else, after the last try, the one from before the read, so that
+  // the file shows as changed since.
+  for (int tries = 0; tries < 4; ++tries) {
+    struct stat before {}, after {};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !readAll(fd, before, bytes) ||
+        ::fstat(fd, &after) != 0) {
+      read = false;
+      break;
     }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    read = true;
+    stamp = stampOf(before);
+    if (stampOf(after) == stamp) break;
   }
   ::close(fd);
+  if (!read) return std::nullopt;
   return bytes;
 }
 
@@ -176,6 +215,12 @@ std::optional<FileId> fileId(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return stampOf(st);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

@@ -16,6 +16,11 @@ bool canReadFile(const std::string& path);
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 
+struct FileStamp;
+// The same, with the stamp of the file whose bytes were read: a file that changed during
+// the read is read again.
+std::optional<std::string> readFileBytes(const std::string& path, FileStamp& stamp);
+
 // Creates or replaces the file with `bytes`, whole and atomically (see writeFileAtomic).
 // False when the path cannot be written (its folder missing, a folder, a device...); an
 // existing non-regular file is never opened.
@@ -43,6 +48,17 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 std::optional<FileId> fileId(const std::string& path);
+
+// One state of a file, links followed: which file (device and inode), its size and its
+// modification time to the nanosecond. A file replaced (renamed over) or rewritten has
+// another stamp.
+struct FileStamp {
+  FileId id;
+  unsigned long long size;
+  long long modified;  // nanoseconds since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // True when both paths name the same existing file (links, "..", hard links, letter case
 // on a case-insensitive mount): the same device and inode.
