@@ -105,7 +105,7 @@ class EditorCp1252 : public QPlainTextEdit {
 // Buscar: the text sought and its case; "Buscar siguiente" finds it again.
 class DialogoBuscar : public QDialog {
  public:
-  explicit DialogoBuscar(Visor& visor) : QDialog(&visor) {
+  DialogoBuscar(Visor& visor, QAction& buscar_siguiente) : QDialog(&visor) {
     setObjectName(QStringLiteral("buscar"));
     setWindowTitle(QStringLiteral("Buscar"));
     texto = new QLineEdit(this);
@@ -128,6 +128,8 @@ class DialogoBuscar : public QDialog {
     rejilla->addWidget(cancelar, 1, 2);
     connect(siguiente, &QPushButton::clicked, &visor, &Visor::buscar_siguiente);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::hide);
+    // F3 finds the next match here too, also from the text box.
+    addAction(&buscar_siguiente);
   }
   QLineEdit* texto;
   QCheckBox* mayusculas;
@@ -207,9 +209,10 @@ void Visor::construir_menus() {
   atajo(addNamedAction(*edicion, QStringLiteral("&Buscar..."), QStringLiteral("menu_edicion_buscar"), *this,
                        [this] { buscar(); }),
         QKeySequence::Find);
-  atajo(addNamedAction(*edicion, QStringLiteral("Buscar &siguiente"), QStringLiteral("menu_edicion_buscar_siguiente"),
-                       *this, [this] { buscar_siguiente(); }),
-        QKeySequence::FindNext);
+  buscar_siguiente_ = addNamedAction(*edicion, QStringLiteral("Buscar &siguiente"),
+                                     QStringLiteral("menu_edicion_buscar_siguiente"), *this,
+                                     [this] { buscar_siguiente(); });
+  atajo(buscar_siguiente_, QKeySequence::FindNext);
   edicion->addSeparator();
   atajo(addNamedAction(*edicion, QStringLiteral("Seleccionar &todo"), QStringLiteral("menu_edicion_seleccionar_todo"),
                        *this, [this] { texto_->selectAll(); }),
@@ -427,7 +430,7 @@ void Visor::imprimir() {
 }
 
 void Visor::buscar() {
-  if (!buscar_) buscar_ = new DialogoBuscar(*this);
+  if (!buscar_) buscar_ = new DialogoBuscar(*this, *buscar_siguiente_);
   const QString seleccion = texto_->textCursor().selectedText();
   if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator)) buscar_->texto->setText(seleccion);
   buscar_->texto->selectAll();

@@ -620,6 +620,27 @@ TEST_F(VisorPrueba, AZeroWidthNoBreakSpaceIsRefusedLikeAnyOther) {
             (std::vector<std::string>{mensaje, mensaje, mensaje, "¿Desea guardar los cambios de informe.txt?"}));
 }
 
+TEST_F(VisorPrueba, F3FindsTheNextMatchFromTheFindBox) {
+  v.abrir(prueba::escribir(dir, "ETP.txt", "Lluvia anual\r\nlluvia de mayo\r\nNieve\r\nLLUVIA\r\n"));
+  v.show();
+  menu("menu_edicion_buscar");
+  auto* dialogo = control<QDialog>(v, "buscar");
+  auto* caja = control<QLineEdit>(*dialogo, "buscar_texto");
+  dialogo->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+  ASSERT_EQ(QApplication::focusWidget(), caja);
+  // Real key events, through the dialog's window.
+  QTest::keyClicks(caja, "lluvia");
+  EXPECT_EQ(caja->text(), "lluvia");
+  for (const int linea : {0, 1, 3, 0}) {
+    QTest::keyClick(dialogo->windowHandle(), Qt::Key_F3);
+    const QTextCursor c = edit()->textCursor();
+    EXPECT_EQ(std::pair(c.blockNumber(), c.selectedText().toLower().toStdString()), std::pair(linea, std::string("lluvia")));
+  }
+  EXPECT_EQ(QApplication::focusWidget(), caja);
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Modeless, "buscar", "Buscar"}}));
+}
+
 TEST_F(VisorPrueba, ALongFileIsEditedAndSavedByteForByte) {
   // Lines ended every way, accents, the undefined bytes; many lines to a paragraph.
   std::string antes;
