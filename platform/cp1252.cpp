@@ -105,12 +105,18 @@ long nextCodePoint(std::u16string_view text, size_t& i) {
 }
 
 // Hands each byte of UTF-16 text to `put` up to the first character the page lacks, which
-// it returns.
-template <typename Put>
+// it returns; with `crLf`, each line end is handed as CR LF.
+template <bool crLf, typename Put>
 std::optional<char32_t> eachCp1252Byte(std::u16string_view text, Put put) {
   size_t i = 0;
   while (i < text.size()) {
     const char16_t u = text[i];
+    if (crLf && (u == u'\n' || u == u'\u2028' || u == u'\u2029')) {
+      put('\r');
+      put('\n');
+      ++i;
+      continue;
+    }
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {  // the common case, the same value
       put(static_cast<char>(u));
       ++i;
@@ -174,7 +180,7 @@ std::optional<char32_t> firstCharOutsideCp1252(std::string_view text) {
 }
 
 std::optional<char32_t> firstCharOutsideCp1252(std::u16string_view text) {
-  return eachCp1252Byte(text, [](char) {});
+  return eachCp1252Byte<false>(text, [](char) {});
 }
 
 void cp1252ToUtf16(std::string_view bytes, char16_t* out) {
@@ -184,12 +190,12 @@ void cp1252ToUtf16(std::string_view bytes, char16_t* out) {
   }
 }
 
-std::optional<char32_t> appendCp1252Strict(std::string& out, std::u16string_view text) {
-  // One byte at most per unit: written in place, then cut to what was written.
+std::optional<char32_t> appendCp1252CrLf(std::string& out, std::u16string_view text) {
+  // Two bytes at most per unit: written in place, then cut to what was written.
   const size_t start = out.size();
-  out.resize(start + text.size());
+  out.resize(start + 2 * text.size());
   char* p = out.data() + start;
-  const auto refused = eachCp1252Byte(text, [&p](char b) { *p++ = b; });
+  const auto refused = eachCp1252Byte<true>(text, [&p](char b) { *p++ = b; });
   out.resize(static_cast<size_t>(p - out.data()));
   return refused;
 }

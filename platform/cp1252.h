@@ -31,10 +31,11 @@ std::optional<char32_t> firstCharOutsideCp1252(std::u16string_view text);
 // Decodes Windows-1252 bytes into UTF-16, one unit per byte: `out` must hold bytes.size().
 void cp1252ToUtf16(std::string_view bytes, char16_t* out);
 
-// Appends UTF-16 text to `out` in Windows-1252 up to the first character that the code page
-// cannot hold, and returns that character (as firstCharOutsideCp1252 does); nullopt when
-// the whole text was appended.
-std::optional<char32_t> appendCp1252Strict(std::string& out, std::u16string_view text);
+// Appends UTF-16 text to `out` in Windows-1252, each line end in it ("\n", and Unicode's
+// line and paragraph separators U+2028 and U+2029) as CR LF, up to the first character that
+// the code page cannot hold, and returns that character (as firstCharOutsideCp1252 does);
+// nullopt when the whole text was appended.
+std::optional<char32_t> appendCp1252CrLf(std::string& out, std::u16string_view text);
 
 // The refusal that names such a character: "El carácter "Ω" (U+03A9) no existe en
 // Windows-1252 y no se puede escribir".

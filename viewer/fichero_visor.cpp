@@ -1,6 +1,9 @@
 #include "viewer/fichero_visor.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
+#include <array>
 
 #include "platform/cp1252.h"
 
@@ -10,7 +13,17 @@ std::u16string_view unidades(const QString& texto) {
   return {reinterpret_cast<const char16_t*>(texto.utf16()), static_cast<size_t>(texto.size())};
 }
 
-bool fin_de_linea(char16_t c) { return c == u'\n' || c == u'\u2028' || c == u'\u2029'; }
+// The character of each byte, looked up once.
+const std::array<char16_t, 256>& caracteres() {
+  static const std::array<char16_t, 256> tabla = [] {
+    std::array<char, 256> bytes{};
+    for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+    std::array<char16_t, 256> t{};
+    platform::cp1252ToUtf16(std::string_view(bytes.data(), bytes.size()), t.data());
+    return t;
+  }();
+  return tabla;
+}
 
 }  // namespace
 
@@ -19,20 +32,21 @@ QString texto_de_bytes(std::string_view bytes) {
   if (lineas == 0) lineas = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
   const bool agrupar = lineas > static_cast<size_t>(kLineasSinAgrupar);
 
-  // Decoded one character a byte, then the line ends turned in place: the text only shrinks.
+  // One character a byte at most: written in place, then cut to what was written.
+  const std::array<char16_t, 256>& tabla = caracteres();
   QString texto(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   char16_t* const inicio = reinterpret_cast<char16_t*>(texto.data());
-  platform::cp1252ToUtf16(bytes, inicio);
-  const char16_t* const fin = inicio + bytes.size();
   char16_t* escrito = inicio;
   const char16_t* parrafo = inicio;  // where the paragraph being filled starts
   int lineas_parrafo = 0;
-  for (const char16_t* c = inicio; c < fin; ++c) {
-    if (*c != u'\n' && *c != u'\r') {
-      *escrito++ = *c;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const fin = b + bytes.size();
+  for (; b < fin; ++b) {
+    if (*b != '\n' && *b != '\r') {
+      *escrito++ = tabla[*b];
       continue;
     }
-    if (*c == u'\r' && c + 1 < fin && c[1] == u'\n') ++c;
+    if (*b == '\r' && b + 1 < fin && b[1] == '\n') ++b;
     if (agrupar && ++lineas_parrafo < kLineasPorParrafo && escrito - parrafo < kCaracteresPorParrafo) {
       *escrito++ = u'\u2028';
     } else {
@@ -46,18 +60,24 @@ QString texto_de_bytes(std::string_view bytes) {
 }
 
 std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado) {
-  const std::u16string_view t = unidades(texto);
   std::string bytes;
-  bytes.reserve(t.size() + t.size() / 32);
-  size_t linea = 0;
-  for (size_t i = 0; i <= t.size(); ++i) {
-    if (i < t.size() && !fin_de_linea(t[i])) continue;
-    if (const auto c = platform::appendCp1252Strict(bytes, t.substr(linea, i - linea))) {
+  if (const auto c = platform::appendCp1252CrLf(bytes, unidades(texto))) {
+    rechazado = *c;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> bytes_de_documento(const QTextDocument& documento, char32_t& rechazado) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(documento.characterCount()) * 33 / 32);
+  // A paragraph at a time: no copy of the whole text.
+  for (QTextBlock parrafo = documento.begin(); parrafo.isValid(); parrafo = parrafo.next()) {
+    if (parrafo != documento.begin()) bytes += "\r\n";
+    if (const auto c = platform::appendCp1252CrLf(bytes, unidades(parrafo.text()))) {
       rechazado = *c;
       return std::nullopt;
     }
-    if (i < t.size()) bytes += "\r\n";
-    linea = i + 1;
   }
   return bytes;
 }

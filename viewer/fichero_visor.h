@@ -15,6 +15,8 @@
 
 #include "platform/textfile.h"
 
+class QTextDocument;
+
 inline constexpr int kLineasSinAgrupar = 8192;
 inline constexpr int kLineasPorParrafo = 64;
 inline constexpr int kCaracteresPorParrafo = 8192;
@@ -23,10 +25,12 @@ inline constexpr int kCaracteresPorParrafo = 8192;
 // of a long file.
 QString texto_de_bytes(std::string_view bytes);
 
-// The text box's text (QTextDocument::toRawText: U+2029 between paragraphs, U+2028 between
-// the lines of one; "\n" too) as Windows-1252 bytes with CR LF line ends; nullopt, with the
-// character in `rechazado`, when it holds one that Windows-1252 cannot.
+// The text box's text (as QTextDocument::toRawText gives it: U+2029 between paragraphs,
+// U+2028 between the lines of one; "\n" too) as Windows-1252 bytes with CR LF line ends;
+// nullopt, with the character in `rechazado`, when it holds one that Windows-1252 cannot.
 std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado);
+// The same of the text box's document, read a paragraph at a time.
+std::optional<std::string> bytes_de_documento(const QTextDocument& documento, char32_t& rechazado);
 
 // The first character of the text that Windows-1252 cannot hold; nullopt when it has none.
 std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto);

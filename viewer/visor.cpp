@@ -408,7 +408,7 @@ bool Visor::reemplazar_si_cambio() {
 
 bool Visor::escribir(const std::string& ruta) {
   char32_t rechazado = 0;
-  const auto bytes = bytes_de_texto(texto_->document()->toRawText(), rechazado);
+  const auto bytes = bytes_de_documento(*texto_->document(), rechazado);
   if (!bytes) {
     platform::desktop().message(platform::outsideCp1252Message(rechazado));
     return false;
