@@ -1,9 +1,11 @@
 #include "viewer/visor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -100,6 +103,32 @@ class EditorCp1252 : public QPlainTextEdit {
     if (source->hasText() && rechazar(source->text())) return;
     QPlainTextEdit::insertFromMimeData(source);
   }
+  // A third click selects the line, not the whole paragraph of a long file.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    doble_clic_.start();
+    donde_ = e->position().toPoint();
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint aqui = e->position().toPoint();
+    const bool tercero = e->button() == Qt::LeftButton && doble_clic_.isValid() &&
+                         doble_clic_.elapsed() < QApplication::doubleClickInterval() &&
+                         (aqui - donde_).manhattanLength() < QApplication::startDragDistance();
+    doble_clic_.invalidate();
+    if (!tercero) {
+      QPlainTextEdit::mousePressEvent(e);
+      return;
+    }
+    QTextCursor linea = cursorForPosition(aqui);
+    linea.movePosition(QTextCursor::StartOfLine);
+    linea.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    setTextCursor(linea);
+    e->accept();
+  }
+
+ private:
+  QElapsedTimer doble_clic_;
+  QPoint donde_;
 };
 
 // Buscar: the text sought and its case; "Buscar siguiente" finds it again.
@@ -432,7 +461,9 @@ void Visor::imprimir() {
 void Visor::buscar() {
   if (!buscar_) buscar_ = new DialogoBuscar(*this, *buscar_siguiente_);
   const QString seleccion = texto_->textCursor().selectedText();
-  if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator)) buscar_->texto->setText(seleccion);
+  if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator) &&
+      !seleccion.contains(QChar::LineSeparator))
+    buscar_->texto->setText(seleccion);
   buscar_->texto->selectAll();
   buscar_->texto->setFocus();
   platform::desktop().showModeless(*buscar_);

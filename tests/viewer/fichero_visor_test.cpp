@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -146,25 +148,33 @@ double por_megabyte(size_t bytes, int veces, F f) {
   return static_cast<double>(menor) / 1e9 / (static_cast<double>(bytes) / 1e6);
 }
 
-// Reading and writing cost the same per megabyte in a file sixteen times larger (within a
-// margin wide enough for a busy machine; scripts/bench.sh times them up to 100 MB).
+// Decoding a file for the text box and encoding the text box's document back cost the same
+// per megabyte in a file sixteen times larger (within a margin wide enough for a busy
+// machine); the text box itself, which pays per paragraph, gets a paragraph for every
+// kLineasPorParrafo lines. scripts/bench.sh times the viewer up to 100 MB.
 TEST(FicheroVisor, ReadingAndWritingGrowNoFasterThanTheFile) {
-  const std::string pequeño = fichero_largo(12500, 78);  // 1 MB
-  const std::string grande = fichero_largo(16 * 12500, 78);
-  const QString texto_pequeño = texto_de_bytes(pequeño);
-  const QString texto_grande = texto_de_bytes(grande);
-  const auto leer = [](const std::string& b) { return [&b] { EXPECT_FALSE(texto_de_bytes(b).isEmpty()); }; };
-  const auto escribir = [](const QString& t) {
-    return [&t] {
+  struct Medida {
+    std::string bytes;
+    QTextDocument documento;
+    explicit Medida(int lineas) : bytes(fichero_largo(lineas, 78)) {
+      documento.setDocumentLayout(new QPlainTextDocumentLayout(&documento));
+      documento.setUndoRedoEnabled(false);
+      documento.setPlainText(texto_de_bytes(bytes));
+      EXPECT_LE(documento.blockCount(), lineas / kLineasPorParrafo + 1);
+    }
+    void leer() { EXPECT_EQ(texto_de_bytes(bytes).size(), documento.characterCount() - 1); }
+    void escribir() {
       char32_t rechazado = 0;
-      EXPECT_TRUE(bytes_de_texto(t, rechazado).has_value());
-    };
+      EXPECT_EQ(bytes_de_documento(documento, rechazado), bytes);
+    }
   };
-  const double leer_1 = por_megabyte(pequeño.size(), 9, leer(pequeño));
-  const double leer_16 = por_megabyte(grande.size(), 3, leer(grande));
+  Medida pequeño(12500);  // 1 MB
+  Medida grande(16 * 12500);
+  const double leer_1 = por_megabyte(pequeño.bytes.size(), 9, [&] { pequeño.leer(); });
+  const double leer_16 = por_megabyte(grande.bytes.size(), 3, [&] { grande.leer(); });
   EXPECT_LT(leer_16, 3 * leer_1) << leer_1 * 1e3 << " ms/MB, " << leer_16 * 1e3 << " ms/MB";
-  const double escribir_1 = por_megabyte(pequeño.size(), 9, escribir(texto_pequeño));
-  const double escribir_16 = por_megabyte(grande.size(), 3, escribir(texto_grande));
+  const double escribir_1 = por_megabyte(pequeño.bytes.size(), 9, [&] { pequeño.escribir(); });
+  const double escribir_16 = por_megabyte(grande.bytes.size(), 3, [&] { grande.escribir(); });
   EXPECT_LT(escribir_16, 3 * escribir_1) << escribir_1 * 1e3 << " ms/MB, " << escribir_16 * 1e3 << " ms/MB";
 }
 

@@ -140,6 +140,15 @@ class VisorPrueba : public prueba::PruebaDeVentanas {
     PruebaDeVentanas::TearDown();
   }
   QPlainTextEdit* edit() { return control<QPlainTextEdit>(v, "texto"); }
+  // A cursor at the start of line `linea` (from 0) of a file with "\n" line ends.
+  QTextCursor cursor_en_linea(int linea) {
+    const QString texto = v.texto();
+    int posicion = 0;
+    for (int n = 0; n < linea; ++n) posicion = static_cast<int>(texto.indexOf('\n', posicion)) + 1;
+    QTextCursor c(edit()->document());
+    c.setPosition(posicion);
+    return c;
+  }
   void menu(const char* nombre) { control<QAction>(v, nombre)->trigger(); }
   // Types `texto` at the end of line `linea` (from 0).
   void escribir_en(int linea, const QString& texto) {
@@ -674,6 +683,19 @@ TEST_F(VisorPrueba, ALongFileIsEditedAndSavedByteForByte) {
   }
   EXPECT_EQ(prueba::leer(ruta), despues);
   EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Modeless, "buscar", "Buscar"}}));
+}
+
+TEST_F(VisorPrueba, ThreeClicksSelectTheLineAlsoInALongFile) {
+  for (const int lineas : {100, 3 * kLineasSinAgrupar}) {
+    ASSERT_TRUE(v.abrir(prueba::escribir(dir, "serie.txt", informe(lineas, 1))));
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const QPoint punto = edit()->cursorRect(cursor_en_linea(5)).center() + QPoint(12, 0);
+    QTest::mouseDClick(edit()->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseClick(edit()->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    EXPECT_EQ(edit()->textCursor().selectedText().toStdString(), "5 ejecución 1") << lineas;
+    EXPECT_EQ(edit()->verticalScrollBar()->value(), 0) << lineas;
+  }
 }
 
 }  // namespace
