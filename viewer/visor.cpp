@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/common.h"
@@ -63,8 +64,8 @@ int linea_de(const QTextDocument& documento, int posicion) {
 // A cursor at the column of the line, each as near as the document allows.
 QTextCursor cursor_en(QTextDocument& documento, int linea, int columna) {
   QTextBlock b = documento.begin();
-  while (b.next().isValid() && linea >= lineas_de(b)) {
-    linea -= lineas_de(b);
+  for (int n = lineas_de(b); b.next().isValid() && linea >= n; n = lineas_de(b)) {
+    linea -= n;
     b = b.next();
   }
   const QString texto = b.text();
@@ -179,13 +180,14 @@ Visor::Visor(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(texto_);
   construir_menus();
   connect(texto_->document(), &QTextDocument::modificationChanged, this, &Visor::poner_titulo);
+  seguimiento_ = new QTimer(this);
+  seguimiento_->setSingleShot(true);
+  seguimiento_->setInterval(50);
+  connect(seguimiento_, &QTimer::timeout, this, &Visor::seguir_fichero);
   // A document whose changes are undone follows its file again.
-  connect(texto_->document(), &QTextDocument::modificationChanged, this, [this](bool cambiado) {
-    if (!cambiado) seguimiento_.start();
+  connect(texto_->document(), &QTextDocument::modificationChanged, seguimiento_, [this](bool cambiado) {
+    if (!cambiado) seguimiento_->start();
   });
-  seguimiento_.setSingleShot(true);
-  seguimiento_.setInterval(50);
-  connect(&seguimiento_, &QTimer::timeout, this, &Visor::seguir_fichero);
   poner_titulo();
   resize(820, 600);
 }
@@ -296,8 +298,8 @@ void Visor::vigilar() {
     vigia_ = new QFileSystemWatcher(this);
     // A run replaces the file by renaming another over it: the folder changes, and the
     // watch on the old file ends.
-    connect(vigia_, &QFileSystemWatcher::fileChanged, &seguimiento_, qOverload<>(&QTimer::start));
-    connect(vigia_, &QFileSystemWatcher::directoryChanged, &seguimiento_, qOverload<>(&QTimer::start));
+    connect(vigia_, &QFileSystemWatcher::fileChanged, seguimiento_, qOverload<>(&QTimer::start));
+    connect(vigia_, &QFileSystemWatcher::directoryChanged, seguimiento_, qOverload<>(&QTimer::start));
   }
   if (!vigia_->files().isEmpty()) vigia_->removePaths(vigia_->files());
   if (!vigia_->directories().isEmpty()) vigia_->removePaths(vigia_->directories());

@@ -11,7 +11,6 @@
 // program's own read-only files are shown and printed, never written.
 
 #include <QMainWindow>
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -22,6 +21,7 @@
 class QAction;
 class QFileSystemWatcher;
 class QPlainTextEdit;
+class QTimer;
 class DialogoBuscar;
 
 // The texts of the viewer's boxes.
@@ -85,6 +85,6 @@ class Visor : public QMainWindow {
   std::optional<platform::FileStamp> sello_;  // the file as last read or written
   QFileSystemWatcher* vigia_ = nullptr;       // the file and its folder
   std::optional<platform::FileId> vigilado_;  // the file the watch is on
-  QTimer seguimiento_;                        // gathers the watch's signals of one change
+  QTimer* seguimiento_;                       // gathers the watch's signals of one change
   platform::CommonDialog dialogo_{"*.*", ""};
 };
