@@ -190,25 +190,45 @@ int openTemp(const std::string& tmp, mode_t mode) {
 
 }  // namespace
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-  const std::string target = writeTarget(path);
+AtomicFile::AtomicFile(const std::string& path) : target_(writeTarget(path)), temp_(tempPathFor(target_)) {
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  const std::string tmp = tempPathFor(target);
-  const int fd = openTemp(tmp, 0600);
-  if (fd < 0) return false;
-  bool ok = ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes);
+  exists_ = ::stat(target_.c_str(), &st) == 0;
+  if (exists_ && (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)) return;
+  mode_ = st.st_mode & 07777;
+  uid_ = st.st_uid;
+  gid_ = st.st_gid;
+  fd_ = openTemp(temp_, 0600);
+  ok_ = fd_ >= 0 && ::ftruncate(fd_, 0) == 0;
+}
+
+AtomicFile::~AtomicFile() {
+  if (fd_ < 0) return;
+  ::unlink(temp_.c_str());
+  ::close(fd_);
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+  ok_ = ok_ && writeAll(fd_, bytes);
+  return ok_;
+}
+
+bool AtomicFile::commit() {
   // The file keeps its permission bits and, where allowed, its owner; a new one gets the
   // usual bits less the process's mask.
-  ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~processUmask())) == 0;
-  if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
-  ok = ok && ::fsync(fd) == 0;
-  if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  ::close(fd);
-  if (ok) syncFolder(target);
-  return ok;
+  bool ok = ok_ && ::fchmod(fd_, exists_ ? mode_ : (0666 & ~processUmask())) == 0;
+  if (ok && exists_ && ::geteuid() == 0) (void)!::fchown(fd_, uid_, gid_);
+  ok = ok && ::fsync(fd_) == 0;
+  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) return false;  // the destructor removes the temporary file
+  ::close(fd_);
+  fd_ = -1;
+  syncFolder(target_);
+  return true;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+  AtomicFile file(path);
+  return file.write(bytes) && file.commit();
 }
 
 std::optional<FileId> fileId(const std::string& path) {

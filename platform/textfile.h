@@ -36,6 +36,29 @@ bool appendFileBytes(const std::string& path, std::string_view bytes);
 // (tempPathFor), so one left by a killed write is taken over by the next write of it.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
+// The same write with the bytes given in pieces, so that a large file need not be held whole:
+// nothing changes at the path until commit(); a file not committed leaves it as it was.
+class AtomicFile {
+ public:
+  explicit AtomicFile(const std::string& path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  // Appends to the temporary file; false once a write has failed (or the file could not be
+  // started), and nothing more is written then.
+  bool write(std::string_view bytes);
+  // Puts what was written in place of the file; false when it could not.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  bool ok_ = false;
+  bool exists_ = false;
+  unsigned mode_ = 0, uid_ = 0, gid_ = 0;  // of the existing file
+};
+
 // The file a write of `path` lands on: the final target of its symbolic links, or `path`.
 std::string writeTarget(const std::string& path);
 // The temporary file that writeFileAtomic uses for `target`.
