@@ -68,18 +68,22 @@ std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechaz
   return bytes;
 }
 
-std::optional<std::string> bytes_de_documento(const QTextDocument& documento, char32_t& rechazado) {
+std::optional<char32_t> volcar_documento(const QTextDocument& documento,
+                                         const std::function<void(std::string_view)>& escribir) {
+  constexpr size_t kTrozo = 1 << 20;
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(documento.characterCount()) * 33 / 32);
-  // A paragraph at a time: no copy of the whole text.
+  bytes.reserve(2 * kTrozo + 2 * kCaracteresPorParrafo);
+  // A paragraph at a time, into a buffer used over and over: no copy of the whole text.
   for (QTextBlock parrafo = documento.begin(); parrafo.isValid(); parrafo = parrafo.next()) {
     if (parrafo != documento.begin()) bytes += "\r\n";
-    if (const auto c = platform::appendCp1252CrLf(bytes, unidades(parrafo.text()))) {
-      rechazado = *c;
-      return std::nullopt;
+    if (const auto c = platform::appendCp1252CrLf(bytes, unidades(parrafo.text()))) return c;
+    if (bytes.size() >= kTrozo) {
+      escribir(bytes);
+      bytes.clear();
     }
   }
-  return bytes;
+  escribir(bytes);
+  return std::nullopt;
 }
 
 std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto) {

@@ -9,6 +9,7 @@
 // show and edit as any other.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,11 @@ QString texto_de_bytes(std::string_view bytes);
 // U+2028 between the lines of one; "\n" too) as Windows-1252 bytes with CR LF line ends;
 // nullopt, with the character in `rechazado`, when it holds one that Windows-1252 cannot.
 std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado);
-// The same of the text box's document, read a paragraph at a time.
-std::optional<std::string> bytes_de_documento(const QTextDocument& documento, char32_t& rechazado);
+// The same of the text box's document, handed to `escribir` in pieces of about a megabyte;
+// the first character that Windows-1252 cannot hold, when there is one (the bytes before it
+// are handed all the same).
+std::optional<char32_t> volcar_documento(const QTextDocument& documento,
+                                         const std::function<void(std::string_view)>& escribir);
 
 // The first character of the text that Windows-1252 cannot hold; nullopt when it has none.
 std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto);

@@ -438,13 +438,14 @@ bool Visor::reemplazar_si_cambio() {
 }
 
 bool Visor::escribir(const std::string& ruta) {
-  char32_t rechazado = 0;
-  const auto bytes = bytes_de_documento(*texto_->document(), rechazado);
-  if (!bytes) {
-    platform::desktop().message(platform::outsideCp1252Message(rechazado));
+  // Written as it is encoded; a character refused on the way leaves the file as it was.
+  platform::AtomicFile fichero(ruta);
+  const auto rechazado = volcar_documento(*texto_->document(), [&](std::string_view trozo) { fichero.write(trozo); });
+  if (rechazado) {
+    platform::desktop().message(platform::outsideCp1252Message(*rechazado));
     return false;
   }
-  if (!platform::writeFileAtomic(ruta, *bytes)) {
+  if (!fichero.commit()) {
     platform::desktop().message(mensaje_escritura(ruta));
     return false;
   }

@@ -164,8 +164,9 @@ TEST(FicheroVisor, ReadingAndWritingGrowNoFasterThanTheFile) {
     }
     void leer() { EXPECT_EQ(texto_de_bytes(bytes).size(), documento.characterCount() - 1); }
     void escribir() {
-      char32_t rechazado = 0;
-      EXPECT_EQ(bytes_de_documento(documento, rechazado), bytes);
+      std::string escrito;
+      EXPECT_EQ(volcar_documento(documento, [&](std::string_view trozo) { escrito += trozo; }), std::nullopt);
+      EXPECT_EQ(escrito, bytes);
     }
   };
   Medida pequeño(12500);  // 1 MB

@@ -629,6 +629,20 @@ TEST_F(VisorPrueba, AZeroWidthNoBreakSpaceIsRefusedLikeAnyOther) {
             (std::vector<std::string>{mensaje, mensaje, mensaje, "¿Desea guardar los cambios de informe.txt?"}));
 }
 
+TEST_F(VisorPrueba, ACharacterRefusedFarDownLeavesTheFileAsItWas) {
+  // Megabytes go to the disk before the character is met: the file stays, no temporary is left.
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(100000, 1));
+  ASSERT_TRUE(v.abrir(ruta));
+  QTextCursor c(edit()->document());
+  c.movePosition(QTextCursor::End);
+  c.insertText(QString::fromUtf8("Ω"));
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(ruta), informe(100000, 1));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);
+  EXPECT_EQ(desktop.messageTexts(),
+            std::vector<std::string>{"El carácter \"Ω\" (U+03A9) no existe en Windows-1252 y no se puede escribir"});
+}
+
 TEST_F(VisorPrueba, F3FindsTheNextMatchFromTheFindBox) {
   v.abrir(prueba::escribir(dir, "ETP.txt", "Lluvia anual\r\nlluvia de mayo\r\nNieve\r\nLLUVIA\r\n"));
   v.show();
