@@ -15,17 +15,21 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "common/ayuda.h"
 #include "common/common.h"
 #include "platform/cp1252.h"
+#include "platform/qt_desktop.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
 #include "platform/textfile.h"
@@ -534,6 +538,64 @@ TEST_F(VisorPrueba, ADocumentWithoutChangesFollowsItsFileAndKeepsItsPlace) {
   menu("menu_edicion_deshacer");
   EXPECT_TRUE(QTest::qWaitFor([&] { return v.texto() == "0 ejecución 2\n1 ejecución 2\n2 ejecución 2\n"; }, 5000));
   EXPECT_TRUE(desktop.events.empty());
+}
+
+// Answers the next modal box through its button named `boton`, keeping its title and text;
+// `mientras` runs first, with the box open.
+void responder(const QString& boton, QStringList& cajas, std::function<void()> mientras = [] {}) {
+  auto* espera = new QTimer;
+  espera->setInterval(10);
+  auto veces = std::make_shared<int>(0);
+  QObject::connect(espera, &QTimer::timeout, [=, &cajas] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja && ++*veces < 500) return;  // five seconds at most
+    espera->stop();
+    espera->deleteLater();
+    if (!caja) return;
+    cajas << caja->windowTitle() + ": " + caja->text();
+    mientras();
+    for (QAbstractButton* b : caja->buttons())
+      if (b->text() == boton) b->click();
+  });
+  espera->start();
+}
+
+// With the real boxes and keys: the question is a modal box, and a run that replaces the file
+// meanwhile does not change the document under it.
+TEST(VisorConCajasReales, TheQuestionIsAskedInAModalBoxAndTheDocumentStaysMeanwhile) {
+  platform::QtDesktop escritorio;
+  platform::setDesktop(&escritorio);
+  platform::TempDir dir;
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
+  {
+    Visor v;
+    ASSERT_TRUE(v.abrir(ruta));
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto* edit = v.findChild<QPlainTextEdit*>("texto");
+    edit->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClicks(edit, " nota");
+    platform::writeFileBytes(ruta, informe(3, 2));
+    QStringList cajas;
+    responder("No", cajas, [&] {
+      platform::writeFileBytes(ruta, informe(3, 3));
+      QTest::qWait(300);  // the watch is heard, inside the box's event loop
+    });
+    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prueba::leer(ruta), informe(3, 3));
+    EXPECT_EQ(v.texto(), "0 ejecución 1 nota\n1 ejecución 1\n2 ejecución 1\n");
+    EXPECT_EQ(v.windowTitle(), "*informe.txt - Brisalde");
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    responder("Sí", cajas);
+    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prueba::leer(ruta), "0 ejecuci\xf3n 1 nota\r\n1 ejecuci\xf3n 1\r\n2 ejecuci\xf3n 1\r\n");
+    EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+    const QString pregunta = QStringLiteral("Brisalde: ") + QString::fromStdString(kPregunta);
+    EXPECT_EQ(cajas, QStringList({pregunta, pregunta}));
+  }
+  platform::setDesktop(nullptr);
 }
 
 TEST_F(VisorPrueba, BackInTheWindowTheFileIsLookedAtAgain) {
