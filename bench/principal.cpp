@@ -1,6 +1,7 @@
 // The benchmark's main: the usual console output, then, once every benchmark has run, each
 // one's time in name order (the median when the runs are repeated, as they are interleaved
-// by scripts/bench.sh) and the ratio of every "<name>/nucleo" to its "<name>/bucle".
+// by scripts/bench.sh) and the ratio of every "<name>/nucleo" to its "<name>/bucle"; with the
+// windows built, the viewer's time per megabyte too.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,11 @@
 #include <vector>
 
 #include "carpeta_bench.h"
+#ifdef BRISALDE_BENCH_VISOR
+#include <QApplication>
+
+#include "visor_bench.h"
+#endif
 
 namespace {
 
@@ -25,6 +31,7 @@ class Resumen : public benchmark::ConsoleReporter {
       if (!mediana && medianas_.count(nombre)) continue;
       if (mediana) medianas_[nombre] = true;
       tiempos_[nombre] = {r.GetAdjustedRealTime(), benchmark::GetTimeUnitString(r.time_unit)};
+      segundos_[nombre] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -41,6 +48,9 @@ class Resumen : public benchmark::ConsoleReporter {
       if (bucle == tiempos_.end() || bucle->second.valor <= 0) continue;
       std::printf("%-16s %.2f\n", nombre.substr(0, barra).c_str(), t.valor / bucle->second.valor);
     }
+#ifdef BRISALDE_BENCH_VISOR
+    resumen_visor(segundos_);
+#endif
   }
 
  private:
@@ -49,6 +59,7 @@ class Resumen : public benchmark::ConsoleReporter {
     const char* unidad;
   };
   std::map<std::string, Tiempo> tiempos_;
+  std::map<std::string, double> segundos_;
   std::map<std::string, bool> medianas_;
 };
 
@@ -57,6 +68,11 @@ class Resumen : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+#ifdef BRISALDE_BENCH_VISOR
+  // The viewer's windows, off any screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+#endif
   banco::Carpeta::una();
   Resumen resumen;
   benchmark::RunSpecifiedBenchmarks(&resumen);

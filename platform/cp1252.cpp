@@ -82,12 +82,52 @@ size_t asciiRun(std::string_view text) {
   return i;
 }
 
-char encode(long cp) {
-  if (cp < 0) return '?';
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+// The byte of a code point in the page; -1 when it has none (or for -1, a malformed one).
+int byteOf(long cp) {
+  if (cp < 0) return -1;
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
   for (size_t k = 0; k < kHigh.size(); ++k)
-    if (kHigh[k] == static_cast<char32_t>(cp)) return static_cast<char>(0x80 + k);
-  return '?';
+    if (kHigh[k] == static_cast<char32_t>(cp)) return static_cast<int>(0x80 + k);
+  return -1;
+}
+
+char encode(long cp) {
+  const int b = byteOf(cp);
+  return b < 0 ? '?' : static_cast<char>(b);
+}
+
+// Decodes one UTF-16 character at text[i]; advances i. Returns -1 for a lone surrogate.
+long nextCodePoint(std::u16string_view text, size_t& i) {
+  const char16_t u = text[i++];
+  if (u < 0xD800 || u > 0xDFFF) return u;
+  if (u > 0xDBFF || i == text.size() || text[i] < 0xDC00 || text[i] > 0xDFFF) return -1;
+  return 0x10000 + ((static_cast<long>(u) - 0xD800) << 10) + (text[i++] - 0xDC00);
+}
+
+// Hands each byte of UTF-16 text to `put` up to the first character the page lacks, which
+// it returns; with `crLf`, each line end is handed as CR LF.
+template <bool crLf, typename Put>
+std::optional<char32_t> eachCp1252Byte(std::u16string_view text, Put put) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const char16_t u = text[i];
+    if (crLf && (u == u'\n' || u == u'\u2028' || u == u'\u2029')) {
+      put('\r');
+      put('\n');
+      ++i;
+      continue;
+    }
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {  // the common case, the same value
+      put(static_cast<char>(u));
+      ++i;
+      continue;
+    }
+    const long cp = nextCodePoint(text, i);
+    const int b = byteOf(cp);
+    if (b < 0) return cp < 0 ? U'\uFFFD' : static_cast<char32_t>(cp);
+    put(static_cast<char>(b));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -137,6 +177,27 @@ std::optional<char32_t> firstCharOutsideCp1252(std::string_view text) {
     if (encode(cp) == '?') return static_cast<char32_t>(cp);
   }
   return std::nullopt;
+}
+
+std::optional<char32_t> firstCharOutsideCp1252(std::u16string_view text) {
+  return eachCp1252Byte<false>(text, [](char) {});
+}
+
+void cp1252ToUtf16(std::string_view bytes, char16_t* out) {
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    *out++ = static_cast<char16_t>(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : u);
+  }
+}
+
+std::optional<char32_t> appendCp1252CrLf(std::string& out, std::u16string_view text) {
+  // Two bytes at most per unit: written in place, then cut to what was written.
+  const size_t start = out.size();
+  out.resize(start + 2 * text.size());
+  char* p = out.data() + start;
+  const auto refused = eachCp1252Byte<true>(text, [&p](char b) { *p++ = b; });
+  out.resize(static_cast<size_t>(p - out.data()));
+  return refused;
 }
 
 std::string outsideCp1252Message(char32_t c) {

@@ -20,8 +20,22 @@ size_t appendCp1252(std::string& out, std::string_view text);
 
 // The first character of UTF-8 text that Windows-1252 cannot hold, so that it is never
 // written as '?' (U+FEFF among them); U+FFFD for a malformed sequence. The C1 controls of
-// the five undefined bytes are kept, so that a file holding those bytes saves unchanged. nullopt when every character can be written.
+// the five undefined bytes are kept, so that a file holding those bytes saves unchanged.
+// nullopt when every character can be written.
 std::optional<char32_t> firstCharOutsideCp1252(std::string_view text);
+
+// The same for UTF-16 text, as a toolkit holds it, taken as it is (a U+FEFF anywhere is a
+// character, never a byte-order mark); U+FFFD for a lone surrogate.
+std::optional<char32_t> firstCharOutsideCp1252(std::u16string_view text);
+
+// Decodes Windows-1252 bytes into UTF-16, one unit per byte: `out` must hold bytes.size().
+void cp1252ToUtf16(std::string_view bytes, char16_t* out);
+
+// Appends UTF-16 text to `out` in Windows-1252, each line end in it ("\n", and Unicode's
+// line and paragraph separators U+2028 and U+2029) as CR LF, up to the first character that
+// the code page cannot hold, and returns that character (as firstCharOutsideCp1252 does);
+// nullopt when the whole text was appended.
+std::optional<char32_t> appendCp1252CrLf(std::string& out, std::u16string_view text);
 
 // The refusal that names such a character: "El carácter "Ω" (U+03A9) no existe en
 // Windows-1252 y no se puede escribir".

@@ -66,22 +66,61 @@ bool canReadFile(const std::string& path) {
   return true;
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat& st) {
+  return {{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)},
+          static_cast<unsigned long long>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// Reads the open file to its end, sized by its stat so that a large file is read in place.
+bool readAll(int fd, const struct stat& st, std::string& bytes) {
+  bytes.clear();
+  bytes.resize(static_cast<size_t>(st.st_size) + 1);  // one more: the end shows as a read of 0
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> readFileBytes(const std::string& path) {
+  FileStamp stamp{};
+  return readFileBytes(path, stamp);
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, FileStamp& stamp) {
   const int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
   std::string bytes;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
+  bool read = false;
+  // A writer may be at work on the file: the stamp is the file's when it was the same before
+  // the read and after it; else, after the last try, the one from before the read, so that
+  // the file shows as changed since.
+  for (int tries = 0; tries < 4; ++tries) {
+    struct stat before {}, after {};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !readAll(fd, before, bytes) ||
+        ::fstat(fd, &after) != 0) {
+      read = false;
+      break;
     }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    read = true;
+    stamp = stampOf(before);
+    if (stampOf(after) == stamp) break;
   }
   ::close(fd);
+  if (!read) return std::nullopt;
   return bytes;
 }
 
@@ -259,14 +298,6 @@ bool linkUnnamed(int fd, int dir, const std::string& name) {
   return ::linkat(fd, "", dir, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-// Fills the file and gives it the target's permission bits (and owner, where allowed).
-bool fill(int fd, std::string_view bytes, bool exists, const struct stat& st) {
-  bool ok = writeAll(fd, bytes);
-  ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~processUmask())) == 0;
-  if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
-  return ok && ::fsync(fd) == 0;
-}
-
 // Puts a complete temporary file in the target's place under a temporary name, then renames
 // it over the target: the folder holds the old file or the new one at every moment.
 bool replaceByName(int dir, const std::string& tmpName, const std::string& name) {
@@ -275,75 +306,109 @@ bool replaceByName(int dir, const std::string& tmpName, const std::string& name)
   return false;
 }
 
-// The write through an unnamed file (O_TMPFILE): it gets a name only once complete, so a
-// write killed before that leaves nothing. nullopt when the folder's filesystem offers none.
-std::optional<bool> writeUnnamed(int dir, const std::string& name, std::string_view bytes, bool exists,
-                                 const struct stat& st) {
-  const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) return std::nullopt;
-  // Locked before it has a name, so that no clean-up takes it for a leftover (where the
-  // filesystem has no locks, no clean-up removes anything either).
-  (void)::flock(fd, LOCK_EX | LOCK_NB);
-  if (!fill(fd, bytes, exists, st)) {
-    ::close(fd);
-    return false;
-  }
-  std::optional<bool> done;
-  // A new file is linked in under its own name at once.
-  if (!exists && linkUnnamed(fd, dir, name)) done = true;
-  for (int tries = 0; !done && tries < 16; ++tries) {
-    const std::string tmpName = tempName(name, newToken());
-    if (linkUnnamed(fd, dir, tmpName)) {
-      done = replaceByName(dir, tmpName, name);
-    } else if (errno != EEXIST) {
-      // Linking is not possible here (no /proc, say): the named way does it.
-      done = std::nullopt;
-      break;
-    }
-  }
-  ::close(fd);
-  return done;
-}
-
-bool writeNamed(int dir, const std::string& name, std::string_view bytes, bool exists, const struct stat& st) {
-  std::string tmpName;
-  const int fd = createNamedTemp(dir, name, tmpName);
-  if (fd < 0) return false;
-  bool ok = fill(fd, bytes, exists, st);
-  if (ok) {
-    ok = replaceByName(dir, tmpName, name);
-  } else if (namesFile(dir, tmpName, fd)) {
-    ::unlinkat(dir, tmpName.c_str(), 0);
-  }
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-  const std::string target = writeTarget(path);
-  const size_t slash = target.find_last_of('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (name.empty() || name == "." || name == "..") return false;
+AtomicFile::AtomicFile(const std::string& path) : target_(writeTarget(path)) {
+  const size_t slash = target_.find_last_of('/');
+  name_ = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  if (name_.empty() || name_ == "." || name_ == "..") return;
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
-  removeLeftovers(dir, name);
-  std::optional<bool> ok;
-  if (unnamedTemporaryFiles) ok = writeUnnamed(dir, name, bytes, exists, st);
-  if (!ok) ok = writeNamed(dir, name, bytes, exists, st);
-  if (*ok) ::fsync(dir);
-  ::close(dir);
-  return *ok;
+  exists_ = ::stat(target_.c_str(), &st) == 0;
+  if (exists_ && (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)) return;
+  mode_ = st.st_mode & 07777;
+  uid_ = st.st_uid;
+  gid_ = st.st_gid;
+  dir_ = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_ < 0) return;
+  removeLeftovers(dir_, name_);
+  if (unnamedTemporaryFiles) fd_ = ::openat(dir_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd_ >= 0) {
+    // Locked before it has a name, so that no clean-up takes it for a leftover (where the
+    // filesystem has no locks, no clean-up removes anything either).
+    (void)::flock(fd_, LOCK_EX | LOCK_NB);
+  } else {
+    fd_ = createNamedTemp(dir_, name_, tmpName_);
+  }
+  ok_ = fd_ >= 0;
+}
+
+AtomicFile::~AtomicFile() {
+  // An unnamed file goes with its descriptor; a named one is removed if it is still ours.
+  if (fd_ >= 0 && !tmpName_.empty() && namesFile(dir_, tmpName_, fd_)) ::unlinkat(dir_, tmpName_.c_str(), 0);
+  if (fd_ >= 0) ::close(fd_);
+  if (dir_ >= 0) ::close(dir_);
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+  ok_ = ok_ && writeAll(fd_, bytes);
+  return ok_;
+}
+
+bool AtomicFile::nameUnnamed() {
+  // A new file is linked in under its own name at once.
+  if (!exists_ && linkUnnamed(fd_, dir_, name_)) return true;
+  for (int tries = 0; tries < 16; ++tries) {
+    std::string tmpName = tempName(name_, newToken());
+    if (linkUnnamed(fd_, dir_, tmpName)) {
+      tmpName_ = std::move(tmpName);
+      return replaceByName(dir_, tmpName_, name_);
+    }
+    if (errno != EEXIST) break;
+  }
+  // Linking is not possible here (no /proc, say): the bytes go into a named file.
+  std::string tmpName;
+  const int named = createNamedTemp(dir_, name_, tmpName);
+  if (named < 0) return false;
+  bool ok = ::lseek(fd_, 0, SEEK_SET) == 0;
+  for (char buf[65536]; ok;) {
+    const ssize_t n = ::read(fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    ok = writeAll(named, std::string_view(buf, static_cast<size_t>(n)));
+  }
+  ::close(fd_);
+  fd_ = named;
+  tmpName_ = std::move(tmpName);
+  return ok && settle() && replaceByName(dir_, tmpName_, name_);
+}
+
+bool AtomicFile::settle() {
+  // The file keeps its permission bits and, where allowed, its owner; a new one gets the
+  // usual bits less the process's mask.
+  bool ok = ::fchmod(fd_, exists_ ? mode_ : (0666 & ~processUmask())) == 0;
+  if (ok && exists_ && ::geteuid() == 0) (void)!::fchown(fd_, uid_, gid_);
+  return ok && ::fsync(fd_) == 0;
+}
+
+bool AtomicFile::commit() {
+  if (!ok_ || !settle()) return false;  // the destructor removes the temporary file
+  const bool done = tmpName_.empty() ? nameUnnamed() : replaceByName(dir_, tmpName_, name_);
+  ok_ = false;
+  if (!done) return false;
+  ::close(fd_);
+  fd_ = -1;
+  ::fsync(dir_);
+  return true;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+  AtomicFile file(path);
+  return file.write(bytes) && file.commit();
 }
 
 std::optional<FileId> fileId(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return stampOf(st);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

@@ -17,6 +17,11 @@ bool canReadFile(const std::string& path);
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 
+struct FileStamp;
+// The same, with the stamp of the file whose bytes were read: a file that changed during
+// the read is read again.
+std::optional<std::string> readFileBytes(const std::string& path, FileStamp& stamp);
+
 // Creates or replaces the file with `bytes`, whole and atomically (see writeFileAtomic).
 // False when the path cannot be written (its folder missing, a folder, a device...); an
 // existing non-regular file is never opened.
@@ -36,6 +41,35 @@ bool appendFileBytes(const std::string& path, std::string_view bytes);
 // and the folder are synced. Names up to the system's limit of 255 bytes.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
+// The same write with the bytes given in pieces, so that a large file need not be held whole:
+// nothing changes at the path until commit(); a file not committed leaves it as it was.
+class AtomicFile {
+ public:
+  explicit AtomicFile(const std::string& path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  // Appends to the temporary file; false once a write has failed (or the file could not be
+  // started), and nothing more is written then.
+  bool write(std::string_view bytes);
+  // Puts what was written in place of the file; false when it could not.
+  bool commit();
+
+ private:
+  // Gives the complete unnamed file its place; false when it could not.
+  bool nameUnnamed();
+  // Permission bits, owner and sync of the complete file.
+  bool settle();
+
+  std::string target_, name_;
+  std::string tmpName_;  // the temporary file's name in the folder; empty while it has none
+  int dir_ = -1;         // the target's folder
+  int fd_ = -1;
+  bool ok_ = false;
+  bool exists_ = false;
+  unsigned mode_ = 0, uid_ = 0, gid_ = 0;  // of the existing file
+};
+
 // The file a write of `path` lands on: the final target of its symbolic links, or `path`.
 std::string writeTarget(const std::string& path);
 // A temporary name of writeFileAtomic for `target`, beside it: "." + the name (cut to fit
@@ -54,6 +88,17 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 std::optional<FileId> fileId(const std::string& path);
+
+// One state of a file, links followed: which file (device and inode), its size and its
+// modification time to the nanosecond. A file replaced (renamed over) or rewritten has
+// another stamp.
+struct FileStamp {
+  FileId id;
+  unsigned long long size;
+  long long modified;  // nanoseconds since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // True when both paths name the same existing file (links, "..", hard links, letter case
 // on a case-insensitive mount): the same device and inode.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmark in Release and runs it: every tool's run,
-# the per-year computations beside plain loops of their formulas, and report assembly.
+# the per-year computations beside plain loops of their formulas, report assembly, and the
+# viewer opening and saving files of 1, 10 and 100 MB beside plain loops (time per MB).
 # Each benchmark runs five times, interleaved, and the medians are shown; extra arguments go
 # to the benchmark and win over these (e.g. --benchmark_filter=Balance).
 set -euo pipefail

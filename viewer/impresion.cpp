@@ -11,14 +11,15 @@ namespace {
 
 constexpr int kTabulador = 8;
 
-// The line as a printer puts it on paper: tabs expanded, control characters dropped.
+// The line as a printer puts it on paper: tabs expanded, control characters dropped (DEL
+// and the C1 controls too, which the file's undefined bytes decode to).
 QString linea_impresa(const QString& linea) {
   QString out;
   out.reserve(linea.size());
   for (const QChar c : linea) {
     if (c == QLatin1Char('\t'))
       out += QString(kTabulador - out.size() % kTabulador, QLatin1Char(' '));
-    else if (c.unicode() >= 0x20)
+    else if (c.category() != QChar::Other_Control)
       out += c;
   }
   return out;

@@ -1,40 +1,40 @@
 #include "viewer/visor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
 
 #include "common/common.h"
+#include "common/salidas.h"
 #include "platform/cp1252.h"
-#include "platform/textfile.h"
 #include "platform/window_setup.h"
 #include "viewer/impresion.h"
 
-std::optional<QString> texto_visor(const std::string& ruta) {
-  const auto bytes = platform::readFileBytes(ruta);
-  if (!bytes) return std::nullopt;
-  QString texto = QString::fromStdString(platform::cp1252ToUtf8(*bytes));
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  texto.replace(QChar('\r'), QChar('\n'));
-  return texto;
-}
-
-std::optional<char32_t> caracter_fuera_de_cp1252(const QString& texto) {
-  return platform::firstCharOutsideCp1252(texto.toStdString());
-}
-
 std::string pregunta_guardar(const QString& nombre) {
   return "¿Desea guardar los cambios de " + nombre.toStdString() + "?";
+}
+
+std::string pregunta_cambiado_en_disco(const QString& nombre) {
+  return "El fichero " + nombre.toStdString() + " ha cambiado en el disco desde que se abrió. ¿Desea reemplazarlo?";
 }
 
 std::string mensaje_no_encontrado(const QString& buscado) {
@@ -48,6 +48,38 @@ bool rechazar(const QString& texto) {
   const auto c = caracter_fuera_de_cp1252(texto);
   if (c) platform::desktop().message(platform::outsideCp1252Message(*c));
   return c.has_value();
+}
+
+// The lines of a paragraph: one more than the line separators in it.
+int lineas_de(const QTextBlock& parrafo) { return 1 + static_cast<int>(parrafo.text().count(QChar::LineSeparator)); }
+
+// The line (from 0) of a position in the document, counted as the file counts them.
+int linea_de(const QTextDocument& documento, int posicion) {
+  const QTextBlock parrafo = documento.findBlock(posicion);
+  int linea = 0;
+  for (QTextBlock b = documento.begin(); b.isValid() && b != parrafo; b = b.next()) linea += lineas_de(b);
+  return linea + static_cast<int>(parrafo.text().left(posicion - parrafo.position()).count(QChar::LineSeparator));
+}
+
+// A cursor at the column of the line, each as near as the document allows.
+QTextCursor cursor_en(QTextDocument& documento, int linea, int columna) {
+  QTextBlock b = documento.begin();
+  for (int n = lineas_de(b); b.next().isValid() && linea >= n; n = lineas_de(b)) {
+    linea -= n;
+    b = b.next();
+  }
+  const QString texto = b.text();
+  qsizetype inicio = 0;
+  for (; linea > 0; --linea) {
+    const qsizetype fin = texto.indexOf(QChar::LineSeparator, inicio);
+    if (fin < 0) break;
+    inicio = fin + 1;
+  }
+  qsizetype fin = texto.indexOf(QChar::LineSeparator, inicio);
+  if (fin < 0) fin = texto.size();
+  QTextCursor c(b);
+  c.setPosition(b.position() + static_cast<int>(std::min(inicio + columna, fin)));
+  return c;
 }
 
 }  // namespace
@@ -72,12 +104,38 @@ class EditorCp1252 : public QPlainTextEdit {
     if (source->hasText() && rechazar(source->text())) return;
     QPlainTextEdit::insertFromMimeData(source);
   }
+  // A third click selects the line, not the whole paragraph of a long file.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    doble_clic_.start();
+    donde_ = e->position().toPoint();
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint aqui = e->position().toPoint();
+    const bool tercero = e->button() == Qt::LeftButton && doble_clic_.isValid() &&
+                         doble_clic_.elapsed() < QApplication::doubleClickInterval() &&
+                         (aqui - donde_).manhattanLength() < QApplication::startDragDistance();
+    doble_clic_.invalidate();
+    if (!tercero) {
+      QPlainTextEdit::mousePressEvent(e);
+      return;
+    }
+    QTextCursor linea = cursorForPosition(aqui);
+    linea.movePosition(QTextCursor::StartOfLine);
+    linea.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    setTextCursor(linea);
+    e->accept();
+  }
+
+ private:
+  QElapsedTimer doble_clic_;
+  QPoint donde_;
 };
 
 // Buscar: the text sought and its case; "Buscar siguiente" finds it again.
 class DialogoBuscar : public QDialog {
  public:
-  explicit DialogoBuscar(Visor& visor) : QDialog(&visor) {
+  DialogoBuscar(Visor& visor, QAction& buscar_siguiente) : QDialog(&visor) {
     setObjectName(QStringLiteral("buscar"));
     setWindowTitle(QStringLiteral("Buscar"));
     texto = new QLineEdit(this);
@@ -100,6 +158,8 @@ class DialogoBuscar : public QDialog {
     rejilla->addWidget(cancelar, 1, 2);
     connect(siguiente, &QPushButton::clicked, &visor, &Visor::buscar_siguiente);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::hide);
+    // F3 finds the next match here too, also from the text box.
+    addAction(&buscar_siguiente);
   }
   QLineEdit* texto;
   QCheckBox* mayusculas;
@@ -120,6 +180,14 @@ Visor::Visor(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(texto_);
   construir_menus();
   connect(texto_->document(), &QTextDocument::modificationChanged, this, &Visor::poner_titulo);
+  seguimiento_ = new QTimer(this);
+  seguimiento_->setSingleShot(true);
+  seguimiento_->setInterval(50);
+  connect(seguimiento_, &QTimer::timeout, this, &Visor::seguir_fichero);
+  // A document whose changes are undone follows its file again.
+  connect(texto_->document(), &QTextDocument::modificationChanged, seguimiento_, [this](bool cambiado) {
+    if (!cambiado) seguimiento_->start();
+  });
   poner_titulo();
   resize(820, 600);
 }
@@ -172,9 +240,10 @@ void Visor::construir_menus() {
   atajo(addNamedAction(*edicion, QStringLiteral("&Buscar..."), QStringLiteral("menu_edicion_buscar"), *this,
                        [this] { buscar(); }),
         QKeySequence::Find);
-  atajo(addNamedAction(*edicion, QStringLiteral("Buscar &siguiente"), QStringLiteral("menu_edicion_buscar_siguiente"),
-                       *this, [this] { buscar_siguiente(); }),
-        QKeySequence::FindNext);
+  buscar_siguiente_ = addNamedAction(*edicion, QStringLiteral("Buscar &siguiente"),
+                                     QStringLiteral("menu_edicion_buscar_siguiente"), *this,
+                                     [this] { buscar_siguiente(); });
+  atajo(buscar_siguiente_, QKeySequence::FindNext);
   edicion->addSeparator();
   atajo(addNamedAction(*edicion, QStringLiteral("Seleccionar &todo"), QStringLiteral("menu_edicion_seleccionar_todo"),
                        *this, [this] { texto_->selectAll(); }),
@@ -203,15 +272,79 @@ void Visor::construir_menus() {
 }
 
 bool Visor::abrir(const std::string& ruta) {
-  const auto texto = texto_visor(ruta);
-  cargar(texto ? ruta : std::string(), texto.value_or(QString()));
-  return texto.has_value();
+  const auto fichero = leer_fichero_visor(ruta);
+  if (!fichero) {
+    cargar(std::string(), QString(), std::nullopt);
+    return false;
+  }
+  cargar(ruta, fichero->texto, fichero->sello);
+  return true;
 }
 
-void Visor::cargar(const std::string& ruta, const QString& texto) {
-  ruta_ = ruta;
+void Visor::cargar(const std::string& ruta, const QString& texto, std::optional<platform::FileStamp> sello) {
   texto_->setPlainText(texto);  // also clears the undo history and the modified mark
+  tomar_fichero(ruta, sello);
+}
+
+void Visor::tomar_fichero(const std::string& ruta, std::optional<platform::FileStamp> sello) {
+  ruta_ = ruta;
+  sello_ = sello;
   poner_titulo();
+  vigilar();
+}
+
+void Visor::vigilar() {
+  if (!vigia_) {
+    vigia_ = new QFileSystemWatcher(this);
+    // A run replaces the file by renaming another over it: the folder changes, and the
+    // watch on the old file ends.
+    connect(vigia_, &QFileSystemWatcher::fileChanged, seguimiento_, qOverload<>(&QTimer::start));
+    connect(vigia_, &QFileSystemWatcher::directoryChanged, seguimiento_, qOverload<>(&QTimer::start));
+  }
+  if (!vigia_->files().isEmpty()) vigia_->removePaths(vigia_->files());
+  if (!vigia_->directories().isEmpty()) vigia_->removePaths(vigia_->directories());
+  vigilado_.reset();
+  if (ruta_.empty()) return;
+  const QFileInfo fichero(QString::fromStdString(ruta_));
+  if (fichero.absoluteDir().exists()) vigia_->addPath(fichero.absolutePath());
+  const auto id = platform::fileId(ruta_);
+  if (id && vigia_->addPath(fichero.absoluteFilePath())) vigilado_ = id;
+}
+
+void Visor::seguir_fichero() {
+  if (ruta_.empty()) return;
+  const auto ahora = platform::fileStamp(ruta_);
+  // Another file at the path, or the first one back: the watch moves to it.
+  if (ahora && ahora->id != vigilado_) vigilar();
+  if (!ahora || ahora == sello_ || texto_->document()->isModified()) return;
+  if (const auto fichero = leer_fichero_visor(ruta_)) recargar(*fichero);
+}
+
+void Visor::recargar(const FicheroVisor& fichero) {
+  QTextDocument& documento = *texto_->document();
+  const int arriba = linea_de(documento, texto_->cursorForPosition(QPoint(0, 0)).position());
+  const QTextCursor cursor = texto_->textCursor();
+  const int linea = linea_de(documento, cursor.position());
+  const int columna = cursor.position() - cursor_en(documento, linea, 0).position();
+  const int horizontal = texto_->horizontalScrollBar()->value();
+
+  texto_->setPlainText(fichero.texto);
+  sello_ = fichero.sello;
+
+  texto_->setTextCursor(cursor_en(documento, linea, columna));
+  // The same line on top: its paragraph laid out first, so that its lines are counted.
+  const QTextCursor tope = cursor_en(documento, arriba, 0);
+  const QTextBlock parrafo = tope.block();
+  documento.documentLayout()->blockBoundingRect(parrafo);
+  const int dentro = parrafo.layout()->lineForTextPosition(tope.positionInBlock()).lineNumber();
+  texto_->verticalScrollBar()->setValue(parrafo.firstLineNumber() + std::max(dentro, 0));
+  texto_->horizontalScrollBar()->setValue(horizontal);
+}
+
+void Visor::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from another window: the file may have changed meanwhile.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) seguir_fichero();
 }
 
 QString Visor::texto() const {
@@ -256,26 +389,26 @@ void Visor::closeEvent(QCloseEvent* event) {
 }
 
 void Visor::nuevo() {
-  if (seguir_sin_cambios()) cargar(std::string(), QString());
+  if (seguir_sin_cambios()) cargar(std::string(), QString(), std::nullopt);
 }
 
 void Visor::abrir_otro() {
   if (!seguir_sin_cambios()) return;
   dialogo_.fileName = ruta_;
   if (!dialogo_.showOpen()) return;
-  const auto texto = texto_visor(dialogo_.fileName);
-  if (!texto) {
+  const auto fichero = leer_fichero_visor(dialogo_.fileName);
+  if (!fichero) {
     platform::desktop().message(mensaje_lectura(dialogo_.fileName));
     return;
   }
-  cargar(dialogo_.fileName, *texto);
+  cargar(dialogo_.fileName, fichero->texto, fichero->sello);
 }
 
 bool Visor::guardar() {
   if (ruta_.empty()) return guardar_como();
-  // A file that was not changed is never rewritten.
-  if (!texto_->document()->isModified()) return true;
-  return escribir(ruta_);
+  // A file that was not changed is never rewritten; one that is gone is written anew.
+  if (!texto_->document()->isModified() && platform::fileStamp(ruta_)) return true;
+  return se_puede_escribir(ruta_) && reemplazar_si_cambio() && escribir(ruta_);
 }
 
 bool Visor::guardar_como() {
@@ -283,21 +416,41 @@ bool Visor::guardar_como() {
   if (!dialogo_.showSave()) return false;
   const std::string destino = dialogo_.fileName;
   const bool mismo = !ruta_.empty() && platform::sameFile(destino, ruta_);
-  if (!(mismo && !texto_->document()->isModified()) && !escribir(destino)) return false;
-  ruta_ = destino;
-  poner_titulo();
-  return true;
+  // The file itself, unchanged: nothing to write.
+  if (mismo && !texto_->document()->isModified()) {
+    tomar_fichero(destino, sello_);
+    return true;
+  }
+  if (!se_puede_escribir(destino)) return false;
+  return (!mismo || reemplazar_si_cambio()) && escribir(destino);
+}
+
+bool Visor::se_puede_escribir(const std::string& ruta) {
+  const Choque choque = choque_de_salida(ruta, std::span<const std::string>());
+  if (choque == Choque::ninguno) return true;
+  platform::desktop().message(mensaje_choque(ruta, choque));
+  return false;
+}
+
+bool Visor::reemplazar_si_cambio() {
+  const auto ahora = platform::fileStamp(ruta_);
+  return !ahora || ahora == sello_ || platform::desktop().ask(pregunta_cambiado_en_disco(nombre()));
 }
 
 bool Visor::escribir(const std::string& ruta) {
-  QString texto = this->texto();
-  if (rechazar(texto)) return false;
-  texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  if (!platform::writeFileAtomic(ruta, platform::utf8ToCp1252(texto.toStdString()))) {
+  // Written as it is encoded; a character refused on the way leaves the file as it was.
+  platform::AtomicFile fichero(ruta);
+  const auto rechazado = volcar_documento(*texto_->document(), [&](std::string_view trozo) { fichero.write(trozo); });
+  if (rechazado) {
+    platform::desktop().message(platform::outsideCp1252Message(*rechazado));
+    return false;
+  }
+  if (!fichero.commit()) {
     platform::desktop().message(mensaje_escritura(ruta));
     return false;
   }
   texto_->document()->setModified(false);
+  tomar_fichero(ruta, platform::fileStamp(ruta));
   return true;
 }
 
@@ -310,9 +463,11 @@ void Visor::imprimir() {
 }
 
 void Visor::buscar() {
-  if (!buscar_) buscar_ = new DialogoBuscar(*this);
+  if (!buscar_) buscar_ = new DialogoBuscar(*this, *buscar_siguiente_);
   const QString seleccion = texto_->textCursor().selectedText();
-  if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator)) buscar_->texto->setText(seleccion);
+  if (!seleccion.isEmpty() && !seleccion.contains(QChar::ParagraphSeparator) &&
+      !seleccion.contains(QChar::LineSeparator))
+    buscar_->texto->setText(seleccion);
   buscar_->texto->selectAll();
   buscar_->texto->setFocus();
   platform::desktop().showModeless(*buscar_);

@@ -125,7 +125,7 @@ TEST(PrintWriter, SavesWindows1252AndAppends) {
 
   // A text holding a character that Windows-1252 lacks, given on its own or through another
   // writer, is never saved with a "?" in its place: nothing is written.
-  for (const char* texto : {"ΔP", "CO₂", "Łódź", "Lluvia 🌧", "\xEF\xBB\xBFBOM"}) {
+  for (const char* texto : {"ΔP", "CO₂", "Łódź", "Lluvia 🌧", "\xEF\xBB\xBF" "BOM"}) {
     SCOPED_TRACE(texto);
     PrintWriter informe, bloque;
     bloque.text("Estación: ").text(texto).endLine();

@@ -262,7 +262,9 @@ TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
         };
         despues = despues || (igual(escritas[j].s, e.s) && igual(escritas[j].k, e.k));
       }
-      if (!despues) EXPECT_EQ(getProfileString(e.s, e.k, "(ninguno)", lote), leido(e.v)) << "[" << e.s << "] " << e.k;
+      if (!despues) {
+        EXPECT_EQ(getProfileString(e.s, e.k, "(ninguno)", lote), leido(e.v)) << "[" << e.s << "] " << e.k;
+      }
     }
   }
   EXPECT_GT(aceptadas, 100);

@@ -39,6 +39,26 @@ TEST(Paginar, BreaksAtFormFeedsAndWhereAPageFills) {
   for (const Caso& c : casos) EXPECT_EQ(paginar(QString::fromUtf8(c.texto), 3), c.paginas) << c.texto;
 }
 
+// Every control character is dropped from the printed line: C0 but the tab (form feeds and
+// line ends break pages and lines), DEL, and C1, which the five bytes Windows-1252 leaves
+// undefined decode to. Every other character of the code page is printed.
+TEST(Paginar, DropsEveryControlCharacter) {
+  for (char16_t c = 0; c <= 0xFF; ++c) {
+    if (c == '\t' || c == '\n' || c == '\f') continue;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const QString linea = QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+    EXPECT_EQ(paginar(linea, 3), (std::vector<QStringList>{{control ? QStringLiteral("ab") : linea}}))
+        << static_cast<int>(c);
+  }
+  // As the viewer shows a file holding them.
+  platform::TempDir tmp;
+  const std::string f = tmp.file("informe.txt");
+  ASSERT_TRUE(platform::writeFileBytes(f, "A\x7f\x81\x8d" "B\x8f\x90\x9d" "C\x1b\x01\tD\x80\r\n\x0c" "E\x1a\r\n"));
+  Visor v;
+  ASSERT_TRUE(v.abrir(f));
+  EXPECT_EQ(paginar(v.texto(), 60), (std::vector<QStringList>{{QString::fromUtf8("ABC     D€")}, {"E"}}));
+}
+
 class Impresion : public prueba::PruebaDeVentanas {};
 
 TEST_F(Impresion, AReportWithFormFeedsPrintsOnePagePerPageOfTheReport) {

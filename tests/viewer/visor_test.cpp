@@ -1,6 +1,7 @@
 // The text viewer: Windows-1252 files and their line ends, files it must refuse without
 // hanging, and the editor's menus: saving, the unsaved-changes question, refused
 // characters and searching.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,13 +15,21 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "common/ayuda.h"
 #include "common/common.h"
+#include "platform/cp1252.h"
+#include "platform/qt_desktop.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
 #include "platform/textfile.h"
@@ -135,6 +144,15 @@ class VisorPrueba : public prueba::PruebaDeVentanas {
     PruebaDeVentanas::TearDown();
   }
   QPlainTextEdit* edit() { return control<QPlainTextEdit>(v, "texto"); }
+  // A cursor at the start of line `linea` (from 0) of a file with "\n" line ends.
+  QTextCursor cursor_en_linea(int linea) {
+    const QString texto = v.texto();
+    int posicion = 0;
+    for (int n = 0; n < linea; ++n) posicion = static_cast<int>(texto.indexOf('\n', posicion)) + 1;
+    QTextCursor c(edit()->document());
+    c.setPosition(posicion);
+    return c;
+  }
   void menu(const char* nombre) { control<QAction>(v, nombre)->trigger(); }
   // Types `texto` at the end of line `linea` (from 0).
   void escribir_en(int linea, const QString& texto) {
@@ -395,6 +413,365 @@ TEST_F(VisorPrueba, FindAndFindNext) {
   EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Modeless, "buscar", "Buscar"},
                                                 {K::Modeless, "buscar", "Buscar"},
                                                 messageEvent("No se encuentra \"granizo\"")}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The file on disk: changed by another program, gone, or one of the program's own ----
+
+const std::string kPregunta = "El fichero informe.txt ha cambiado en el disco desde que se abrió. ¿Desea reemplazarlo?";
+
+TEST_F(VisorPrueba, ASaveOverAFileThatChangedOnDiskAsksFirst) {
+  // Each way the file can change under the viewer: replaced by another (as a run does),
+  // appended to, rewritten in place to the same size at a later time.
+  const std::function<void(const std::string&)> cambios[] = {
+      [](const std::string& r) { platform::writeFileBytes(r, "Ejecuci\xf3n 2\r\n"); },
+      [](const std::string& r) { platform::appendFileBytes(r, "1961\r\n"); },
+      [](const std::string& r) {
+        struct stat st = estado(r);
+        FILE* f = std::fopen(r.c_str(), "r+");
+        std::fputs("X", f);
+        std::fclose(f);
+        const struct timespec tiempos[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        ::utimensat(AT_FDCWD, r.c_str(), tiempos, 0);
+      },
+  };
+  for (const auto& cambio : cambios) {
+    const std::string ruta = prueba::escribir(dir, "informe.txt", "Ejecuci\xf3n 1\r\n");
+    ASSERT_TRUE(v.abrir(ruta));
+    escribir_en(0, " nota");
+    cambio(ruta);
+    const std::string otro = prueba::leer(ruta);
+    desktop.events.clear();
+    // No: the file stays as the other program left it, the changes stay unsaved.
+    desktop.answerNo();
+    menu("menu_archivo_guardar");
+    EXPECT_EQ(prueba::leer(ruta), otro);
+    EXPECT_EQ(v.windowTitle(), "*informe.txt - Brisalde");
+    // Closing: the unsaved-changes question, Sí, then this one, No: the window stays.
+    v.show();
+    desktop.answer(Answer::Yes);
+    desktop.answerNo();
+    v.close();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(prueba::leer(ruta), otro);
+    // Sí: the document replaces it, and from then on it is the viewer's file again.
+    desktop.answerYes();
+    menu("menu_archivo_guardar");
+    EXPECT_EQ(prueba::leer(ruta), "Ejecuci\xf3n 1 nota\r\n");
+    escribir_en(0, "!");
+    menu("menu_archivo_guardar");
+    EXPECT_EQ(prueba::leer(ruta), "Ejecuci\xf3n 1 nota!\r\n");
+    EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+    EXPECT_EQ(desktop.events,
+              (std::vector<Event>{platform::askEvent(kPregunta),
+                                  askYesNoCancelEvent("¿Desea guardar los cambios de informe.txt?"),
+                                  platform::askEvent(kPregunta), platform::askEvent(kPregunta)}));
+  }
+  // "Guardar como" onto the same file asks the same; onto another, nothing.
+  const std::string ruta = prueba::escribir(dir, "informe.txt", "Ejecuci\xf3n 1\r\n");
+  ASSERT_TRUE(v.abrir(ruta));
+  escribir_en(0, " nota");
+  platform::writeFileBytes(ruta, "Ejecuci\xf3n 2\r\n");
+  desktop.events.clear();
+  desktop.chooseFile(ruta);
+  desktop.answerNo();
+  menu("menu_archivo_guardar_como");
+  EXPECT_EQ(prueba::leer(ruta), "Ejecuci\xf3n 2\r\n");
+  desktop.chooseFile(dir.file("copia.txt"));
+  menu("menu_archivo_guardar_como");
+  EXPECT_EQ(prueba::leer(dir.file("copia.txt")), "Ejecuci\xf3n 1 nota\r\n");
+  EXPECT_EQ(v.windowTitle(), "copia.txt - Brisalde");
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Save, ruta, "*.*"}, platform::askEvent(kPregunta),
+                                                {K::Save, ruta, "*.*"}}));
+}
+
+// The line (from 0) at the top of the text box and the cursor's line.
+std::pair<int, int> lineas_vistas(QPlainTextEdit* edit) {
+  const QString texto = edit->document()->toRawText();
+  const auto linea = [&](int posicion) {
+    int n = 0;
+    for (int i = 0; i < posicion; ++i)
+      if (texto[i] == QChar::ParagraphSeparator || texto[i] == QChar::LineSeparator) ++n;
+    return n;
+  };
+  return {linea(edit->cursorForPosition(QPoint(0, 0)).position()), linea(edit->textCursor().position())};
+}
+
+// A report of `lineas` lines as the run `ejecucion` writes it.
+std::string informe(int lineas, int ejecucion) {
+  std::string s;
+  for (int i = 0; i < lineas; ++i) s += std::to_string(i) + " ejecuci\xf3n " + std::to_string(ejecucion) + "\r\n";
+  return s;
+}
+
+TEST_F(VisorPrueba, ADocumentWithoutChangesFollowsItsFileAndKeepsItsPlace) {
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  // A report, and one long enough to be held many lines to a paragraph.
+  for (const int lineas : {300, 3 * kLineasSinAgrupar}) {
+    const std::string ruta = prueba::escribir(dir, "informe.txt", informe(lineas, 1));
+    ASSERT_TRUE(v.abrir(ruta));
+    edit()->verticalScrollBar()->setValue(edit()->verticalScrollBar()->maximum() / 2);
+    edit()->setTextCursor(edit()->cursorForPosition(QPoint(30, 40)));
+    const auto vistas = lineas_vistas(edit());
+    ASSERT_GT(vistas.first, 0);
+    // Each run replaces the file; the viewer shows the new one where the old one was, and
+    // keeps watching it.
+    for (const int ejecucion : {2, 3}) {
+      platform::writeFileBytes(ruta, informe(lineas, ejecucion));
+      const QString esperado = QString::fromStdString(platform::cp1252ToUtf8(informe(lineas, ejecucion))).remove('\r');
+      EXPECT_TRUE(QTest::qWaitFor([&] { return v.texto() == esperado; }, 5000)) << lineas << " " << ejecucion;
+      EXPECT_EQ(lineas_vistas(edit()), vistas) << lineas << " " << ejecucion;
+      EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+    }
+  }
+  // Changes undone: the document follows the file again.
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
+  ASSERT_TRUE(v.abrir(ruta));
+  escribir_en(0, "x");
+  platform::writeFileBytes(ruta, informe(3, 2));
+  v.seguir_fichero();
+  EXPECT_EQ(v.texto(), "0 ejecución 1x\n1 ejecución 1\n2 ejecución 1\n");
+  menu("menu_edicion_deshacer");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.texto() == "0 ejecución 2\n1 ejecución 2\n2 ejecución 2\n"; }, 5000));
+  EXPECT_TRUE(desktop.events.empty());
+}
+
+// Answers the next modal box through its button named `boton`, keeping its title and text;
+// `mientras` runs first, with the box open.
+void responder(const QString& boton, QStringList& cajas, std::function<void()> mientras = [] {}) {
+  auto* espera = new QTimer;
+  espera->setInterval(10);
+  auto veces = std::make_shared<int>(0);
+  QObject::connect(espera, &QTimer::timeout, [=, &cajas] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja && ++*veces < 500) return;  // five seconds at most
+    espera->stop();
+    espera->deleteLater();
+    if (!caja) return;
+    cajas << caja->windowTitle() + ": " + caja->text();
+    mientras();
+    for (QAbstractButton* b : caja->buttons())
+      if (b->text() == boton) b->click();
+  });
+  espera->start();
+}
+
+// With the real boxes and keys: the question is a modal box, and a run that replaces the file
+// meanwhile does not change the document under it.
+TEST(VisorConCajasReales, TheQuestionIsAskedInAModalBoxAndTheDocumentStaysMeanwhile) {
+  platform::QtDesktop escritorio;
+  platform::setDesktop(&escritorio);
+  platform::TempDir dir;
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
+  {
+    Visor v;
+    ASSERT_TRUE(v.abrir(ruta));
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto* edit = v.findChild<QPlainTextEdit*>("texto");
+    edit->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClicks(edit, " nota");
+    platform::writeFileBytes(ruta, informe(3, 2));
+    QStringList cajas;
+    responder("No", cajas, [&] {
+      platform::writeFileBytes(ruta, informe(3, 3));
+      QTest::qWait(300);  // the watch is heard, inside the box's event loop
+    });
+    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prueba::leer(ruta), informe(3, 3));
+    EXPECT_EQ(v.texto(), "0 ejecución 1 nota\n1 ejecución 1\n2 ejecución 1\n");
+    EXPECT_EQ(v.windowTitle(), "*informe.txt - Brisalde");
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    responder("Sí", cajas);
+    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prueba::leer(ruta), "0 ejecuci\xf3n 1 nota\r\n1 ejecuci\xf3n 1\r\n2 ejecuci\xf3n 1\r\n");
+    EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+    const QString pregunta = QStringLiteral("Brisalde: ") + QString::fromStdString(kPregunta);
+    EXPECT_EQ(cajas, QStringList({pregunta, pregunta}));
+  }
+  platform::setDesktop(nullptr);
+}
+
+TEST_F(VisorPrueba, BackInTheWindowTheFileIsLookedAtAgain) {
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
+  ASSERT_TRUE(v.abrir(ruta));
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  platform::writeFileBytes(ruta, informe(3, 2));
+  // At once, before the file's watch is heard.
+  QEvent activacion(QEvent::ActivationChange);
+  QApplication::sendEvent(&v, &activacion);
+  EXPECT_EQ(v.texto(), "0 ejecución 2\n1 ejecución 2\n2 ejecución 2\n");
+}
+
+TEST_F(VisorPrueba, AFileThatIsGoneKeepsItsTextAndIsWrittenAnew) {
+  const std::string ruta = prueba::escribir(dir, "informe.txt", "1961\r\n");
+  ASSERT_TRUE(v.abrir(ruta));
+  std::filesystem::remove(ruta);
+  v.seguir_fichero();
+  EXPECT_EQ(v.texto(), "1961\n");
+  EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+  // Saved without a question: there is nothing on disk to replace.
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(ruta), "1961\r\n");
+  std::filesystem::remove(ruta);
+  escribir_en(0, " 612,4");
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(ruta), "1961 612,4\r\n");
+  // Back on disk from a run, it is followed again.
+  std::filesystem::remove(ruta);
+  v.seguir_fichero();
+  platform::writeFileBytes(ruta, "1962\r\n");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.texto() == "1962\n"; }, 5000));
+  EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(VisorPrueba, TheProgramsOwnFilesAreShownAndPrintedButNeverWritten) {
+  // F1 in the correlation window: CR.txt from the program's folder.
+  std::filesystem::copy_file(BRISALDE_PROGRAM_DIR "/CR.txt", dir.file("CR.txt"));
+  const std::string original = prueba::leer(dir.file("CR.txt"));
+  mostrar_ayuda(3);
+  ASSERT_EQ(desktop.events.size(), 1u);
+  const std::string ruta = desktop.events[0].title.substr(desktop.events[0].title.find('|') + 1);
+  EXPECT_EQ(ruta, dir.file("CR.txt"));
+  ASSERT_TRUE(v.abrir(ruta));
+  desktop.events.clear();
+  escribir_en(0, " (notas)");
+  menu("menu_archivo_guardar");
+  // Another name of it, in another letter case, neither.
+  desktop.chooseFile(dir.file("cr.TXT"));
+  menu("menu_archivo_guardar_como");
+  EXPECT_EQ(prueba::leer(ruta), original);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("cr.TXT")));
+  // Printed as it is shown.
+  desktop.chooseFile(dir.file("CR.pdf"));
+  menu("menu_archivo_imprimir");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("CR.pdf")));
+  // Saved anywhere else.
+  desktop.chooseFile(dir.file("notas.txt"));
+  menu("menu_archivo_guardar_como");
+  std::string notas = original;
+  notas.insert(notas.find("\r\n"), " (notas)");
+  EXPECT_EQ(prueba::leer(dir.file("notas.txt")), notas);
+  EXPECT_EQ(v.windowTitle(), "notas.txt - Brisalde");
+  EXPECT_EQ(desktop.events,
+            (std::vector<Event>{messageEvent("No se puede utilizar " + ruta + " porque es un fichero del programa."),
+                                {K::Save, ruta, "*.*"},
+                                messageEvent("No se puede utilizar " + dir.file("cr.TXT") +
+                                             " porque es un fichero del programa."),
+                                {K::PrintDialog, "CR.txt", ""},
+                                {K::Save, ruta, "*.*"}}));
+}
+
+// ---- Typing, searching, long files ----
+
+TEST_F(VisorPrueba, AZeroWidthNoBreakSpaceIsRefusedLikeAnyOther) {
+  const std::string ruta = prueba::escribir(dir, "informe.txt", "1961\r\n");
+  ASSERT_TRUE(v.abrir(ruta));
+  escribir_en(0, "");
+  const QString bom(QChar(0xFEFF));
+  teclear(edit(), bom);
+  QApplication::clipboard()->setText(QStringLiteral(" 612,4") + bom);
+  menu("menu_edicion_pegar");
+  EXPECT_EQ(v.texto(), "1961\n");
+  edit()->insertPlainText(bom);
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(ruta), "1961\r\n");
+  desktop.answer(Answer::No);
+  v.close();
+  const std::string mensaje = "El carácter \"\xEF\xBB\xBF\" (U+FEFF) no existe en Windows-1252 y no se puede escribir";
+  EXPECT_EQ(desktop.messageTexts(),
+            (std::vector<std::string>{mensaje, mensaje, mensaje, "¿Desea guardar los cambios de informe.txt?"}));
+}
+
+TEST_F(VisorPrueba, ACharacterRefusedFarDownLeavesTheFileAsItWas) {
+  // Megabytes go to the disk before the character is met: the file stays, no temporary is left.
+  const std::string ruta = prueba::escribir(dir, "informe.txt", informe(100000, 1));
+  ASSERT_TRUE(v.abrir(ruta));
+  QTextCursor c(edit()->document());
+  c.movePosition(QTextCursor::End);
+  c.insertText(QString::fromUtf8("Ω"));
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(ruta), informe(100000, 1));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);
+  EXPECT_EQ(desktop.messageTexts(),
+            std::vector<std::string>{"El carácter \"Ω\" (U+03A9) no existe en Windows-1252 y no se puede escribir"});
+}
+
+TEST_F(VisorPrueba, F3FindsTheNextMatchFromTheFindBox) {
+  v.abrir(prueba::escribir(dir, "ETP.txt", "Lluvia anual\r\nlluvia de mayo\r\nNieve\r\nLLUVIA\r\n"));
+  v.show();
+  menu("menu_edicion_buscar");
+  auto* dialogo = control<QDialog>(v, "buscar");
+  auto* caja = control<QLineEdit>(*dialogo, "buscar_texto");
+  dialogo->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+  ASSERT_EQ(QApplication::focusWidget(), caja);
+  // Real key events, through the dialog's window.
+  QTest::keyClicks(caja, "lluvia");
+  EXPECT_EQ(caja->text(), "lluvia");
+  for (const int linea : {0, 1, 3, 0}) {
+    QTest::keyClick(dialogo->windowHandle(), Qt::Key_F3);
+    const QTextCursor c = edit()->textCursor();
+    EXPECT_EQ(std::pair(c.blockNumber(), c.selectedText().toLower().toStdString()), std::pair(linea, std::string("lluvia")));
+  }
+  EXPECT_EQ(QApplication::focusWidget(), caja);
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Modeless, "buscar", "Buscar"}}));
+}
+
+TEST_F(VisorPrueba, ALongFileIsEditedAndSavedByteForByte) {
+  // Lines ended every way, accents, the undefined bytes; many lines to a paragraph.
+  std::string antes;
+  const int lineas = 3 * kLineasSinAgrupar;
+  for (int i = 0; i < lineas; ++i)
+    antes += std::to_string(i) + " Ca\xf1" "ada \x80\x81" + (i % 5 == 0 ? "\n" : i % 11 == 0 ? "\r" : "\r\n");
+  const std::string ruta = prueba::escribir(dir, "serie.txt", antes);
+  ASSERT_TRUE(v.abrir(ruta));
+  EXPECT_LE(edit()->document()->blockCount(), lineas / kLineasPorParrafo + 2);
+  // Unchanged, never rewritten.
+  const struct stat st = estado(ruta);
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(estado(ruta).st_ino, st.st_ino);
+  // A line found far down, a line typed after it and one joined to the next.
+  auto* buscar = control<QAction>(v, "menu_edicion_buscar");
+  buscar->trigger();
+  control<QLineEdit>(*control<QDialog>(v, "buscar"), "buscar_texto")->setText("20000 Ca");
+  menu("menu_edicion_buscar_siguiente");
+  QTextCursor c = edit()->textCursor();
+  c.movePosition(QTextCursor::EndOfLine);
+  edit()->setTextCursor(c);
+  QTest::keyClick(edit(), Qt::Key_Return);
+  QTest::keyClicks(edit(), "nueva");
+  QTest::keyClick(edit(), Qt::Key_Delete);
+  menu("menu_archivo_guardar");
+  std::string despues;
+  for (int i = 0; i < lineas; ++i) {
+    despues += std::to_string(i) + " Ca\xf1" "ada \x80\x81";
+    if (i == 20000) despues += "\r\nnueva";
+    if (i != 20000) despues += "\r\n";
+  }
+  EXPECT_EQ(prueba::leer(ruta), despues);
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Modeless, "buscar", "Buscar"}}));
+}
+
+TEST_F(VisorPrueba, ThreeClicksSelectTheLineAlsoInALongFile) {
+  for (const int lineas : {100, 3 * kLineasSinAgrupar}) {
+    ASSERT_TRUE(v.abrir(prueba::escribir(dir, "serie.txt", informe(lineas, 1))));
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const QPoint punto = edit()->cursorRect(cursor_en_linea(5)).center() + QPoint(12, 0);
+    QTest::mouseDClick(edit()->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseClick(edit()->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    EXPECT_EQ(edit()->textCursor().selectedText().toStdString(), "5 ejecución 1") << lineas;
+    EXPECT_EQ(edit()->verticalScrollBar()->value(), 0) << lineas;
+  }
 }
 
 }  // namespace
