@@ -787,7 +787,10 @@ RegStatus RegistryStore::saveKey(RegKey key, const std::string& path) {
   if (RegStatus st = placeOf(key, 0, place, node)) return st;
   if (sameFile(path, file_)) return reg::kAccessDenied;
   std::string keyPath = kRootNames[static_cast<size_t>(place.hive)];
-  for (const std::string& part : place.path) keyPath += "\\" + escape(part, false);
+  for (const std::string& part : place.path) {
+    keyPath += '\\';
+    keyPath += escape(part, false);
+  }
   std::string out(kSavedHeader);
   out += '\n';
   writeKey(*node, keyPath, place.path.empty(), true, out);
