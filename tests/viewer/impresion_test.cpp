@@ -130,32 +130,29 @@ TEST_F(Impresion, WithoutAPrinterTheReportGoesToAPdfFileWithTheSamePages) {
   EXPECT_EQ(desktop.events, (std::vector<platform::Event>{{platform::Event::Kind::Save, "Sin título.pdf", platform::kPdfFilter}}));
 }
 
-TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgram) {
+// The PDF passes the runs' rule before it is written: it never replaces a file of the program
+// nor the report it prints (which would lose the report).
+TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgramNorTheReportItPrints) {
   desktop.printerInstalled = false;
   const std::string ayuda = prueba::escribir(dir, "CR.txt", "Ayuda\r\n");
-  Visor v;
-  ASSERT_TRUE(v.abrir(kInforme));
-  aplicar_regla_a_los_pdf();
-  desktop.chooseFile(ayuda);
-  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
-  platform::setPdfCheck(nullptr);
-  EXPECT_EQ(desktop.messageTexts(),
-            std::vector<std::string>{"No se puede utilizar " + ayuda + " porque es un fichero del programa."});
-  EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
-}
-
-// Naming the report itself as the PDF would lose the report: the rule takes it as the input.
-TEST_F(Impresion, APdfNeverReplacesTheReportItPrints) {
-  desktop.printerInstalled = false;
   const std::string informe = prueba::escribir(dir, "informe.txt", "Informe\r\n");
-  Visor v;
-  ASSERT_TRUE(v.abrir(informe));
+  const struct {
+    std::string abierto, elegido, mensaje;
+  } casos[] = {
+      {kInforme, ayuda, "No se puede utilizar " + ayuda + " porque es un fichero del programa."},
+      {informe, informe, "No se puede escribir en " + informe + " porque es uno de los ficheros de datos."},
+  };
   aplicar_regla_a_los_pdf();
-  desktop.chooseFile(informe);
-  v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+  for (const auto& c : casos) {
+    desktop.events.clear();
+    Visor v;
+    ASSERT_TRUE(v.abrir(c.abierto));
+    desktop.chooseFile(c.elegido);
+    v.findChild<QAction*>("menu_archivo_imprimir")->trigger();
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{c.mensaje}) << c.elegido;
+  }
   platform::setPdfCheck(nullptr);
-  EXPECT_EQ(desktop.messageTexts(),
-            std::vector<std::string>{"No se puede escribir en " + informe + " porque es uno de los ficheros de datos."});
+  EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
   EXPECT_EQ(prueba::leer(informe), "Informe\r\n");
 }
 
