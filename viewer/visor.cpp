@@ -188,6 +188,9 @@ Visor::Visor(QWidget* parent) : QMainWindow(parent) {
   connect(texto_->document(), &QTextDocument::modificationChanged, seguimiento_, [this](bool cambiado) {
     if (!cambiado) seguimiento_->start();
   });
+  // The watch on the file costs the system some milliseconds: it starts once the first
+  // screen has been painted, so that the window shows without waiting for it.
+  texto_->viewport()->installEventFilter(this);
   poner_titulo();
   resize(820, 600);
 }
@@ -290,7 +293,22 @@ void Visor::tomar_fichero(const std::string& ruta, std::optional<platform::FileS
   ruta_ = ruta;
   sello_ = sello;
   poner_titulo();
-  vigilar();
+  if (pintado_) vigilar();
+}
+
+bool Visor::eventFilter(QObject* watched, QEvent* event) {
+  if (!pintado_ && watched == texto_->viewport() && event->type() == QEvent::Paint) {
+    pintado_ = true;
+    // After the paint, and what changed meanwhile is seen then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          vigilar();
+          seguir_fichero();
+        },
+        Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Visor::vigilar() {
@@ -315,7 +333,7 @@ void Visor::seguir_fichero() {
   if (ruta_.empty()) return;
   const auto ahora = platform::fileStamp(ruta_);
   // Another file at the path, or the first one back: the watch moves to it.
-  if (ahora && ahora->id != vigilado_) vigilar();
+  if (pintado_ && ahora && ahora->id != vigilado_) vigilar();
   if (!ahora || ahora == sello_ || texto_->document()->isModified()) return;
   if (const auto fichero = leer_fichero_visor(ruta_)) recargar(*fichero);
 }

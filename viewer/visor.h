@@ -57,6 +57,7 @@ class Visor : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void construir_menus();
@@ -83,6 +84,7 @@ class Visor : public QMainWindow {
   std::string ruta_;
   std::optional<platform::FileStamp> sello_;  // the file as last read or written
   QFileSystemWatcher* vigia_ = nullptr;       // the file and its folder
+  bool pintado_ = false;                      // the first screen has been painted
   std::optional<platform::FileId> vigilado_;  // the file the watch is on
   QTimer* seguimiento_;                       // gathers the watch's signals of one change
   platform::CommonDialog dialogo_{"*.*", ""};
