@@ -8,6 +8,8 @@ out=${1:-build/screenshots}
 scripts/install-deps.sh
 scripts/build.sh
 mkdir -p "$out"
+# Absolute: a run of the workbench makes the program's folder current.
+out=$(realpath "$out")
 export QT_QPA_PLATFORM=offscreen
 for p in build/bin/captura-*; do
   [ -x "$p" ] && "$p" "$out"
