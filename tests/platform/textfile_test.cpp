@@ -69,6 +69,19 @@ TEST_P(AtomicWrite, ReplacesWholeAndLeavesNoTemporary) {
   EXPECT_EQ(names(dir.str()), std::set<std::string>{"p.ini"});
 }
 
+TEST(TextFile, SameFileSeesThroughLinksAndDots) {
+  TempDir dir;
+  const std::string f = dir.file("s.txt");
+  ASSERT_TRUE(writeFileBytes(f, "x"));
+  std::filesystem::create_symlink(f, dir.file("link.txt"));
+  EXPECT_TRUE(sameFile(f, dir.file("link.txt")));
+  EXPECT_TRUE(sameFile(f, dir.str() + "/./s.txt"));
+  EXPECT_FALSE(sameFile(f, dir.file("other.txt")));
+  EXPECT_FALSE(sameFile(dir.file("a"), dir.file("a")));  // neither exists
+  ASSERT_EQ(::link(f.c_str(), dir.file("hard.txt").c_str()), 0);
+  EXPECT_TRUE(sameFile(dir.file("hard.txt"), f));
+}
+
 // What a write of a file through a link, of a private file, or after a killed write leaves.
 TEST_P(AtomicWrite, FollowsLinksKeepsTheModeAndRemovesALeftTemporary) {
   TempDir dir;
