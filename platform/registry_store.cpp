@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -433,37 +432,19 @@ RegistryStore::RegistryStore(std::string file, RegSystem system, Writer writer)
   load();
 }
 
-RegistryStore::Stamp RegistryStore::stampOf(const std::string& path) {
-  struct stat st {};
-  Stamp s;
-  if (::stat(path.c_str(), &st) != 0) return s;
-  s.exists = true;
-  s.device = static_cast<unsigned long long>(st.st_dev);
-  s.inode = static_cast<unsigned long long>(st.st_ino);
-  s.size = static_cast<unsigned long long>(st.st_size);
-  s.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-  s.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
-  return s;
-}
-
 void RegistryStore::refresh() {
-  if (loaded_ && stampOf(file_) == stamp_) return;
-  load();
+  if (fileStamp(file_) != stamp_) load();
 }
 
 void RegistryStore::load() {
-  // The bytes count only when the file is the same before and after the read: another
-  // process may rename a new file into place meanwhile.
-  std::optional<std::string> bytes;
-  Stamp before = stampOf(file_);
-  loaded_ = false;
-  for (int tries = 0; tries < 8 && !loaded_; ++tries) {
-    bytes = before.exists ? readFileBytes(file_) : std::string();  // no file: an empty registry
-    const Stamp after = stampOf(file_);
-    loaded_ = after == before;
-    before = after;
-  }
-  stamp_ = before;
+  // The stamp is that of the file whose bytes were read, so that a file renamed into place
+  // meanwhile shows as a change at the next call; when none could be read, the path's from
+  // before the try, so that any change since brings another try.
+  const std::optional<FileStamp> before = fileStamp(file_);
+  FileStamp read{};
+  std::optional<std::string> bytes = readFileBytes(file_, read);
+  stamp_ = bytes ? std::optional(read) : before;
+  if (!bytes && !fileStamp(file_)) bytes = std::string();  // no file: an empty registry
   // The text the store already holds needs no parsing again.
   if (bytes && !damaged_ && *bytes == text_) return;
   text_ = bytes.value_or(std::string());
@@ -573,7 +554,7 @@ bool RegistryStore::persist() {
   const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (!writer_(file_, out)) return false;
-  stamp_ = stampOf(file_);  // this store's own write needs no reading back
+  stamp_ = fileStamp(file_);  // this store's own write needs no reading back
   text_ = std::move(out);
   return true;
 }
