@@ -550,9 +550,7 @@ bool RegistryStore::persist() {
   for (size_t i = 0; i < hives_.size(); ++i) writeKey(hives_[i], kRootNames[i], true, false, out);
   out += kFileEnd;
   out += '\n';
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  // The folder is there: taking the lock, which persist() runs under, made it.
   if (!writer_(file_, out)) return false;
   stamp_ = fileStamp(file_);  // this store's own write needs no reading back
   text_ = std::move(out);
