@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ascii_case.h"
 #include "cp1252.h"
 #include "textfile.h"
 
@@ -47,15 +48,6 @@ std::string_view trim(std::string_view s) {
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
   return s.substr(b, e - b);
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
 }
 
 // The section name of a "[name]" line, or false.
@@ -119,8 +111,8 @@ std::string getProfileString(std::string_view section, std::string_view key,
     std::string_view name, k, v;
     if (sectionName(l.text, name)) {
       if (inSection) break;
-      inSection = equalNoCase(name, section);
-    } else if (inSection && keyValue(l.text, k, v) && equalNoCase(k, key)) {
+      inSection = sameNameNoCase(name, section);
+    } else if (inSection && keyValue(l.text, k, v) && sameNameNoCase(k, key)) {
       return cut(unquote(v), limit);
     }
   }
@@ -139,17 +131,11 @@ struct ProfileEditor::Lines {
   std::vector<Section> sections;
   std::unordered_map<std::string, size_t> index;  // first section of each name
 
-  static std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = lowerAscii(c);
-    return out;
-  }
-
   explicit Lines(std::vector<Line> all) {
     for (Line& l : all) {
       std::string_view name;
       if (sectionName(l.text, name)) {
-        index.emplace(lower(name), sections.size());
+        index.emplace(lowerAscii(name), sections.size());
         sections.push_back({{}, {}, 1});
         sections.back().lines.push_back(std::move(l));
         continue;
@@ -168,7 +154,7 @@ struct ProfileEditor::Lines {
   // Indexes a line as reading it back would find it.
   static void index_key(Section& sec, std::string_view text, size_t at) {
     std::string_view k, v;
-    if (keyValue(text, k, v)) sec.keys.emplace(lower(k), at);
+    if (keyValue(text, k, v)) sec.keys.emplace(lowerAscii(k), at);
   }
 
   Line* last() {
@@ -178,10 +164,10 @@ struct ProfileEditor::Lines {
 
   void write(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(key) + "=" + std::string(value);
-    const auto s = index.find(lower(section));
+    const auto s = index.find(lowerAscii(section));
     if (s != index.end()) {
       Section& sec = sections[s->second];
-      if (const auto found = sec.keys.find(lower(key)); found != sec.keys.end()) {
+      if (const auto found = sec.keys.find(lowerAscii(key)); found != sec.keys.end()) {
         sec.lines[found->second].text = std::move(entry);
         return;
       }
@@ -198,7 +184,7 @@ struct ProfileEditor::Lines {
     sec.lines = {Line{"[" + std::string(section) + "]", "\r\n"}, Line{std::move(entry), "\r\n"}};
     // Indexed as reading it back would find it.
     std::string_view name;
-    if (sectionName(sec.lines[0].text, name)) index.emplace(lower(name), sections.size());
+    if (sectionName(sec.lines[0].text, name)) index.emplace(lowerAscii(name), sections.size());
     sec.end = 2;
     sections.push_back(std::move(sec));
   }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "ascii_case.h"
 #include "registry_system.h"
 #include "textfile.h"
 
@@ -43,15 +44,6 @@ constexpr std::string_view kSavedHeader = "Brisalde registry key 1";
 constexpr uint32_t kWriteRights = reg::kSetValue | reg::kCreateSubKey | reg::kCreateLink |
                                   reg::kDelete | reg::kWriteDac | reg::kWriteOwner;
 
-std::string fold(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
-
-bool sameName(std::string_view a, std::string_view b) { return fold(a) == fold(b); }
-
 std::vector<std::string> splitPath(std::string_view s) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -65,9 +57,8 @@ std::vector<std::string> splitPath(std::string_view s) {
 }
 
 Node* child(Node& n, std::string_view name) {
-  const std::string f = fold(name);
   for (Node& c : n.subkeys)
-    if (fold(c.name) == f) return &c;
+    if (sameNameNoCase(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -79,9 +70,9 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
     made = false;
     return *c;
   }
-  const std::string f = fold(name);
+  const std::string f = lowerAscii(name);
   auto pos = std::find_if(n.subkeys.begin(), n.subkeys.end(),
-                          [&](const Node& c) { return fold(c.name) > f; });
+                          [&](const Node& c) { return lowerAscii(c.name) > f; });
   Node fresh;
   fresh.name = std::string(name);
   made = true;
@@ -90,7 +81,7 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
 
 Value* findValue(Node& n, std::string_view name) {
   for (Value& v : n.values)
-    if (sameName(v.name, name)) return &v;
+    if (sameNameNoCase(v.name, name)) return &v;
   return nullptr;
 }
 
@@ -742,8 +733,7 @@ RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
   const std::string last = place.path.back();
   place.path.pop_back();
   Node* parent = nodeAt(place.hive, place.path);
-  const std::string f = fold(last);
-  std::erase_if(parent->subkeys, [&](const Node& c) { return fold(c.name) == f; });
+  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameNoCase(c.name, last); });
   return commit(std::move(before));
 }
 
@@ -756,7 +746,7 @@ RegStatus RegistryStore::deleteValue(RegKey key, std::string_view name) {
   if (findValue(*node, name) == nullptr) return reg::kFileNotFound;
   auto before = hives_;
   node = nodeAt(place.hive, place.path);
-  std::erase_if(node->values, [&](const Value& v) { return sameName(v.name, name); });
+  std::erase_if(node->values, [&](const Value& v) { return sameNameNoCase(v.name, name); });
   return commit(std::move(before));
 }
 
