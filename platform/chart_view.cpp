@@ -19,8 +19,8 @@ struct ChartModule {
 const ChartModule& chartModule() {
   static const ChartModule module = [] {
     ChartModule m;
-    m.surface = reinterpret_cast<decltype(m.surface)>(moduleFunction(kChartModule, "brisalde_chart_surface"));
-    m.draw = reinterpret_cast<decltype(m.draw)>(moduleFunction(kChartModule, "brisalde_draw_chart"));
+    m.surface = moduleFunction<decltype(brisalde_chart_surface)>(kChartModule, "brisalde_chart_surface");
+    m.draw = moduleFunction<decltype(brisalde_draw_chart)>(kChartModule, "brisalde_draw_chart");
     if (!m.surface || !m.draw) m = ChartModule();
     return m;
   }();

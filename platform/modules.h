@@ -15,4 +15,11 @@ inline constexpr char kPrintModule[] = "brisalde_impresion";
 // nullptr, with a warning on the error output, when the module or the function is missing.
 QFunctionPointer moduleFunction(const char* module, const char* name);
 
+// The same as a pointer to F, the function's type in the module's header:
+// moduleFunction<decltype(brisalde_draw_chart)>(kChartModule, "brisalde_draw_chart").
+template <typename F>
+F* moduleFunction(const char* module, const char* name) {
+  return reinterpret_cast<F*>(moduleFunction(module, name));
+}
+
 }  // namespace platform

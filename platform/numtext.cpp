@@ -220,17 +220,23 @@ char* writePlain(char* out, T value, int significant, int expLimit, char separat
   return out;
 }
 
+// A blank before a non-negative value, then the form: written one place on, its "-" then
+// moved back over the blank.
+template <typename T>
+char* writeSigned(char* out, T value, int significant, char separator, bool leadingZero) {
+  char* end = writePlain(out + 1, value, significant, significant, separator, leadingZero);
+  if (out[1] != '-') {
+    *out = ' ';
+    return end;
+  }
+  std::memmove(out, out + 1, static_cast<size_t>(end - out - 1));
+  return end - 1;
+}
+
 // The number form: a blank before a non-negative value, the form, a blank after.
 template <typename T>
 char* writeNumber(char* out, T value, int significant, char separator) {
-  char* start = out++;
-  char* end = writePlain(out, value, significant, significant, separator, true);
-  if (*out == '-') {
-    std::memmove(start, out, static_cast<size_t>(end - out));
-    --end;
-  } else {
-    *start = ' ';
-  }
+  char* end = writeSigned(out, value, significant, separator, true);
   *end++ = ' ';
   return end;
 }
@@ -238,14 +244,7 @@ char* writeNumber(char* out, T value, int significant, char separator) {
 // The point form: a blank before a non-negative value, "." and no zero before it.
 template <typename T>
 char* writePoint(char* out, T value, int significant) {
-  char* start = out++;
-  char* end = writePlain(out, value, significant, significant, '.', false);
-  if (*out == '-') {
-    std::memmove(start, out, static_cast<size_t>(end - out));
-    return end - 1;
-  }
-  *start = ' ';
-  return end;
+  return writeSigned(out, value, significant, '.', false);
 }
 
 template <typename T>
@@ -321,8 +320,9 @@ ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : previous_(g_sep
 ScopedDecimalSeparator::~ScopedDecimalSeparator() { g_separator = previous_; }
 
 std::string localeForm(double value, char separator) {
-  char buf[kPlainRoom];
-  return std::string(buf, writePlain(buf, value, 15, 15, separator, true));
+  std::string out;
+  appendLocaleForm(out, value, separator);
+  return out;
 }
 
 std::string localeFormSingle(float value, char separator) {
@@ -331,18 +331,21 @@ std::string localeFormSingle(float value, char separator) {
 }
 
 std::string numberForm(double value, char separator) {
-  char buf[kPlainRoom];
-  return std::string(buf, writeNumber(buf, value, 15, separator));
+  std::string out;
+  appendNumberForm(out, value, separator);
+  return out;
 }
 
 std::string numberFormSingle(float value, char separator) {
-  char buf[kPlainRoom];
-  return std::string(buf, writeNumber(buf, value, 7, separator));
+  std::string out;
+  appendNumberFormSingle(out, value, separator);
+  return out;
 }
 
 std::string pointForm(double value) {
-  char buf[kPlainRoom];
-  return std::string(buf, writePoint(buf, value, 15));
+  std::string out;
+  appendPointForm(out, value);
+  return out;
 }
 
 std::string pointFormSingle(float value) {
@@ -361,11 +364,15 @@ namespace {
 // Room for blanks before a form in the buffers below.
 constexpr size_t kPadRoom = 32;
 
+// The blanks that bring a form of `length` characters to `width`.
+size_t padFor(size_t length, int width) {
+  return width > 0 && static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
+}
+
 // Appends [begin, end) after the blanks that bring it to `width` characters; the buffer has
 // room for kPadRoom blanks before `begin`.
 void appendPadded(std::string& out, char* begin, const char* end, int width) {
-  const size_t length = static_cast<size_t>(end - begin);
-  const size_t pad = width > 0 && static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
+  const size_t pad = padFor(static_cast<size_t>(end - begin), width);
   if (pad <= kPadRoom) {
     begin -= pad;
     std::memset(begin, ' ', pad);
@@ -516,7 +523,7 @@ void appendMaskForm(std::string& out, double value, std::string_view mask, char 
     form += separator;
     form.append(intEnd, decDigits);
   }
-  if (width > 0 && form.size() < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - form.size(), ' ');
+  out.append(padFor(form.size(), width), ' ');
   out += form;
 }
 

@@ -44,39 +44,32 @@ PrintWriter& PrintWriter::text(const PrintWriter& other) {
   return *this;
 }
 
-PrintWriter& PrintWriter::number(double value) {
+template <typename Append>
+PrintWriter& PrintWriter::form(Append append) {
   const size_t before = bytes_.size();
-  appendNumberForm(bytes_, value, separator_);
+  append(bytes_);
   column_ += static_cast<int>(bytes_.size() - before);
   return *this;
+}
+
+PrintWriter& PrintWriter::number(double value) {
+  return form([&](std::string& out) { appendNumberForm(out, value, separator_); });
 }
 
 PrintWriter& PrintWriter::numberSingle(float value) {
-  const size_t before = bytes_.size();
-  appendNumberFormSingle(bytes_, value, separator_);
-  column_ += static_cast<int>(bytes_.size() - before);
-  return *this;
+  return form([&](std::string& out) { appendNumberFormSingle(out, value, separator_); });
 }
 
 PrintWriter& PrintWriter::locale(double value, int width) {
-  const size_t start = bytes_.size();
-  appendLocaleForm(bytes_, value, separator_, width);
-  column_ += static_cast<int>(bytes_.size() - start);
-  return *this;
+  return form([&](std::string& out) { appendLocaleForm(out, value, separator_, width); });
 }
 
 PrintWriter& PrintWriter::mask(double value, std::string_view mask, int width) {
-  const size_t start = bytes_.size();
-  appendMaskForm(bytes_, value, mask, separator_, width);
-  column_ += static_cast<int>(bytes_.size() - start);
-  return *this;
+  return form([&](std::string& out) { appendMaskForm(out, value, mask, separator_, width); });
 }
 
 PrintWriter& PrintWriter::point(double value) {
-  const size_t before = bytes_.size();
-  appendPointForm(bytes_, value);
-  column_ += static_cast<int>(bytes_.size() - before);
-  return *this;
+  return form([&](std::string& out) { appendPointForm(out, value); });
 }
 
 PrintWriter& PrintWriter::zone() {

@@ -67,6 +67,10 @@ class PrintWriter {
   bool append(const std::string& path) const;
 
  private:
+  // Appends a number's form, written by `append` at the end of the bytes, and counts its
+  // columns.
+  template <typename Append>
+  PrintWriter& form(Append append);
   // Appends bytes of plain ASCII holding no line end.
   void plain(std::string_view ascii) {
     bytes_.append(ascii);

@@ -29,6 +29,13 @@ bool wholePdf(const std::string& bytes) {
          bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
+// `paint` on `printer`, or on a printer of Qt's choice when it is null; with `pdfFile`, into
+// that PDF file. False when `paint` is, or without the print module.
+bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint) {
+  static const auto f = moduleFunction<decltype(brisalde_paint_on_printer)>(kPrintModule, "brisalde_paint_on_printer");
+  return f && f(printer, pdfFile.empty() ? nullptr : pdfFile.c_str(), paint);
+}
+
 // The save dialog proposing `proposal`, the rule with `input` as the file printed, then the
 // pages into a temporary file that replaces the chosen one only once it is whole.
 bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& proposal, const std::string& input,
@@ -50,27 +57,16 @@ bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& propos
   return ok;
 }
 
-// The print module's function `name`, looked up once.
-template <typename F>
-F* printFunction(const char* name) {
-  return reinterpret_cast<F*>(moduleFunction(kPrintModule, name));
-}
-
 }  // namespace
 
 bool anyPrinterInstalled() {
-  static const auto f = printFunction<decltype(brisalde_printer_installed)>("brisalde_printer_installed");
+  static const auto f = moduleFunction<decltype(brisalde_printer_installed)>(kPrintModule, "brisalde_printer_installed");
   return f && f();
 }
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent) {
-  static const auto f = printFunction<decltype(brisalde_print_dialog)>("brisalde_print_dialog");
+  static const auto f = moduleFunction<decltype(brisalde_print_dialog)>(kPrintModule, "brisalde_print_dialog");
   return f && f(printer, parent);
-}
-
-bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint) {
-  static const auto f = printFunction<decltype(brisalde_paint_on_printer)>("brisalde_paint_on_printer");
-  return f && f(printer, pdfFile.empty() ? nullptr : pdfFile.c_str(), paint);
 }
 
 std::string pdfProposal(const std::string& document) {
@@ -97,7 +93,7 @@ bool paintOrTell(Messages& messages, QPrinter* printer, const PaintPages& paint)
 }
 
 bool paintWindow(QWidget& window, QPrinter& printer) {
-  static const auto f = printFunction<decltype(brisalde_paint_window)>("brisalde_paint_window");
+  static const auto f = moduleFunction<decltype(brisalde_paint_window)>(kPrintModule, "brisalde_paint_window");
   return f && f(window, printer);
 }
 

@@ -25,9 +25,6 @@ bool anyPrinterInstalled();
 // The print dialog for `printer` over `parent`, set to the default printer; true when the
 // user accepts it.
 bool showPrintDialog(QPrinter& printer, QWidget* parent);
-// `paint` on `printer`, or on a printer of Qt's choice when it is null; with `pdfFile`, into
-// that PDF file. False when `paint` is, or without the print module.
-bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint);
 
 // The name a PDF of `document` is proposed under: its extension replaced by ".pdf".
 std::string pdfProposal(const std::string& document);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ascii_case.h"
 #include "cp1252.h"
 #include "textfile.h"
 
@@ -36,20 +37,17 @@ std::vector<Line> splitLines(const std::string& utf8) {
   return lines;
 }
 
+// The lines of a file; none when it cannot be read.
+std::vector<Line> readLines(const std::string& path) {
+  if (const auto bytes = readFileBytes(path)) return splitLines(cp1252ToUtf8(*bytes));
+  return {};
+}
+
 std::string_view trim(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
   return s.substr(b, e - b);
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
 }
 
 // The section name of a "[name]" line, or false.
@@ -108,77 +106,17 @@ std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& path,
                              size_t bufferSize) {
   const size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
-  const auto bytes = readFileBytes(path);
-  if (bytes) {
-    bool inSection = false;
-    for (const Line& l : splitLines(cp1252ToUtf8(*bytes))) {
-      std::string_view name, k, v;
-      if (sectionName(l.text, name)) {
-        if (inSection) break;
-        inSection = equalNoCase(name, section);
-      } else if (inSection && keyValue(l.text, k, v) && equalNoCase(k, key)) {
-        return cut(unquote(v), limit);
-      }
+  bool inSection = false;
+  for (const Line& l : readLines(path)) {
+    std::string_view name, k, v;
+    if (sectionName(l.text, name)) {
+      if (inSection) break;
+      inSection = sameNameNoCase(name, section);
+    } else if (inSection && keyValue(l.text, k, v) && sameNameNoCase(k, key)) {
+      return cut(unquote(v), limit);
     }
   }
   return cut(defaultValue, limit);
-}
-
-namespace {
-
-// Applies one write to the lines of a file: the key rewritten in place, or added at the end
-// of its section, or a new section at the end of the file.
-void applyWrite(std::vector<Line>& lines, std::string_view section, std::string_view key,
-                std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value);
-
-  // Find the section, and in it the key or the last non-blank line.
-  size_t sectionLine = lines.size();
-  size_t insertAfter = lines.size();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string_view name, k, v;
-    if (sectionName(lines[i].text, name)) {
-      if (sectionLine != lines.size()) break;
-      if (equalNoCase(name, section)) {
-        sectionLine = i;
-        insertAfter = i;
-      }
-    } else if (sectionLine != lines.size()) {
-      if (keyValue(lines[i].text, k, v) && equalNoCase(k, key)) {
-        lines[i].text = entry;
-        return;
-      }
-      if (!trim(lines[i].text).empty()) insertAfter = i;
-    }
-  }
-  if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
-  if (sectionLine == lines.size()) {
-    lines.push_back({"[" + std::string(section) + "]", "\r\n"});
-    lines.push_back({entry, "\r\n"});
-  } else {
-    lines.insert(lines.begin() + static_cast<long>(insertAfter) + 1, Line{entry, "\r\n"});
-  }
-}
-
-std::vector<Line> readLines(const std::string& path) {
-  if (const auto bytes = readFileBytes(path)) return splitLines(cp1252ToUtf8(*bytes));
-  return {};
-}
-
-bool writeLines(const std::string& path, const std::vector<Line>& lines) {
-  std::string out;
-  for (const Line& l : lines) out += l.text + l.ending;
-  return writeFileAtomic(path, utf8ToCp1252(out));
-}
-
-}  // namespace
-
-bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& path) {
-  if (!isWritableProfileEntry(section, key, value)) return false;
-  std::vector<Line> lines = readLines(path);
-  applyWrite(lines, section, key, value);
-  return writeLines(path, lines);
 }
 
 // The file cut into its sections, with the first occurrence of each section and of each key
@@ -193,17 +131,11 @@ struct ProfileEditor::Lines {
   std::vector<Section> sections;
   std::unordered_map<std::string, size_t> index;  // first section of each name
 
-  static std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = lowerAscii(c);
-    return out;
-  }
-
   explicit Lines(std::vector<Line> all) {
     for (Line& l : all) {
-      std::string_view name, k, v;
+      std::string_view name;
       if (sectionName(l.text, name)) {
-        index.emplace(lower(name), sections.size());
+        index.emplace(lowerAscii(name), sections.size());
         sections.push_back({{}, {}, 1});
         sections.back().lines.push_back(std::move(l));
         continue;
@@ -222,7 +154,7 @@ struct ProfileEditor::Lines {
   // Indexes a line as reading it back would find it.
   static void index_key(Section& sec, std::string_view text, size_t at) {
     std::string_view k, v;
-    if (keyValue(text, k, v)) sec.keys.emplace(lower(k), at);
+    if (keyValue(text, k, v)) sec.keys.emplace(lowerAscii(k), at);
   }
 
   Line* last() {
@@ -232,10 +164,10 @@ struct ProfileEditor::Lines {
 
   void write(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(key) + "=" + std::string(value);
-    const auto s = index.find(lower(section));
+    const auto s = index.find(lowerAscii(section));
     if (s != index.end()) {
       Section& sec = sections[s->second];
-      if (const auto found = sec.keys.find(lower(key)); found != sec.keys.end()) {
+      if (const auto found = sec.keys.find(lowerAscii(key)); found != sec.keys.end()) {
         sec.lines[found->second].text = std::move(entry);
         return;
       }
@@ -252,7 +184,7 @@ struct ProfileEditor::Lines {
     sec.lines = {Line{"[" + std::string(section) + "]", "\r\n"}, Line{std::move(entry), "\r\n"}};
     // Indexed as reading it back would find it.
     std::string_view name;
-    if (sectionName(sec.lines[0].text, name)) index.emplace(lower(name), sections.size());
+    if (sectionName(sec.lines[0].text, name)) index.emplace(lowerAscii(name), sections.size());
     sec.end = 2;
     sections.push_back(std::move(sec));
   }
@@ -278,5 +210,11 @@ bool ProfileEditor::write(std::string_view section, std::string_view key, std::s
 }
 
 bool ProfileEditor::commit() { return writeFileAtomic(path_, utf8ToCp1252(lines_->text())); }
+
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path) {
+  ProfileEditor editor(path);
+  return editor.write(section, key, value) && editor.commit();
+}
 
 }  // namespace platform

@@ -19,13 +19,6 @@ std::string withSlash(std::string s) {
   return s;
 }
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
-
 }  // namespace
 
 std::string executableFolder() {
@@ -38,8 +31,6 @@ std::string executableFolder() {
 const std::string& programFolder() { return folderStore(); }
 
 void setProgramFolder(const std::string& folder) { folderStore() = withSlash(folder); }
-
-bool sameNameNoCase(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 
 std::string findFileNoCase(const std::string& folder, std::string_view name) {
   const std::string dir = withSlash(folder);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ascii_case.h"  // sameNameNoCase: whether two file names are one name of the folder
+
 namespace platform {
 
 // The folder, ending in "/". Set once at start-up (tests point it at a temporary folder).
@@ -19,10 +21,6 @@ std::string executableFolder();
 // without regard to case (the first in name order when several do), else the name as given.
 // Serves reading and writing alike, so an existing "balan.out" is rewritten, not doubled.
 std::string programFile(std::string_view name);
-
-// Whether two file names are one name of the program's folder: equal without regard to the
-// case of A to Z.
-bool sameNameNoCase(std::string_view a, std::string_view b);
 
 // The same lookup in any folder.
 std::string findFileNoCase(const std::string& folder, std::string_view name);

@@ -161,8 +161,6 @@ void QtDesktop::showModeless(QWidget& window) {
   window.activateWindow();
 }
 
-bool QtDesktop::defaultPrinterInstalled() { return anyPrinterInstalled(); }
-
 bool QtDesktop::printDocument(QPrinter& printer, const std::string& document, const PaintPages& paint) {
   if (!printerInstalled()) return printToPdf(*this, printer, document, paint);
   if (!showPrintDialog(printer, QApplication::activeWindow())) return false;

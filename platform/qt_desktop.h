@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "desktop.h"
+#include "printing.h"
 
 class QFileDialog;
 
@@ -15,8 +16,7 @@ namespace platform {
 class QtDesktop : public Desktop {
  public:
   // Whether any printer is installed; tests replace it to take either way offscreen.
-  std::function<bool()> printerInstalled = defaultPrinterInstalled;
-  static bool defaultPrinterInstalled();
+  std::function<bool()> printerInstalled = anyPrinterInstalled;
 
   void message(const std::string& text, const std::string& title) override;
   bool ask(const std::string& text, const std::string& title) override;

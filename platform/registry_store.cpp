@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "ascii_case.h"
 #include "registry_system.h"
 #include "textfile.h"
 
@@ -44,15 +44,6 @@ constexpr std::string_view kSavedHeader = "Brisalde registry key 1";
 constexpr uint32_t kWriteRights = reg::kSetValue | reg::kCreateSubKey | reg::kCreateLink |
                                   reg::kDelete | reg::kWriteDac | reg::kWriteOwner;
 
-std::string fold(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
-
-bool sameName(std::string_view a, std::string_view b) { return fold(a) == fold(b); }
-
 std::vector<std::string> splitPath(std::string_view s) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -66,9 +57,8 @@ std::vector<std::string> splitPath(std::string_view s) {
 }
 
 Node* child(Node& n, std::string_view name) {
-  const std::string f = fold(name);
   for (Node& c : n.subkeys)
-    if (fold(c.name) == f) return &c;
+    if (sameNameNoCase(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -80,9 +70,9 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
     made = false;
     return *c;
   }
-  const std::string f = fold(name);
+  const std::string f = lowerAscii(name);
   auto pos = std::find_if(n.subkeys.begin(), n.subkeys.end(),
-                          [&](const Node& c) { return fold(c.name) > f; });
+                          [&](const Node& c) { return lowerAscii(c.name) > f; });
   Node fresh;
   fresh.name = std::string(name);
   made = true;
@@ -91,7 +81,7 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
 
 Value* findValue(Node& n, std::string_view name) {
   for (Value& v : n.values)
-    if (sameName(v.name, name)) return &v;
+    if (sameNameNoCase(v.name, name)) return &v;
   return nullptr;
 }
 
@@ -433,37 +423,19 @@ RegistryStore::RegistryStore(std::string file, RegSystem system, Writer writer)
   load();
 }
 
-RegistryStore::Stamp RegistryStore::stampOf(const std::string& path) {
-  struct stat st {};
-  Stamp s;
-  if (::stat(path.c_str(), &st) != 0) return s;
-  s.exists = true;
-  s.device = static_cast<unsigned long long>(st.st_dev);
-  s.inode = static_cast<unsigned long long>(st.st_ino);
-  s.size = static_cast<unsigned long long>(st.st_size);
-  s.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-  s.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
-  return s;
-}
-
 void RegistryStore::refresh() {
-  if (loaded_ && stampOf(file_) == stamp_) return;
-  load();
+  if (fileStamp(file_) != stamp_) load();
 }
 
 void RegistryStore::load() {
-  // The bytes count only when the file is the same before and after the read: another
-  // process may rename a new file into place meanwhile.
-  std::optional<std::string> bytes;
-  Stamp before = stampOf(file_);
-  loaded_ = false;
-  for (int tries = 0; tries < 8 && !loaded_; ++tries) {
-    bytes = before.exists ? readFileBytes(file_) : std::string();  // no file: an empty registry
-    const Stamp after = stampOf(file_);
-    loaded_ = after == before;
-    before = after;
-  }
-  stamp_ = before;
+  // The stamp is that of the file whose bytes were read, so that a file renamed into place
+  // meanwhile shows as a change at the next call; when none could be read, the path's from
+  // before the try, so that any change since brings another try.
+  const std::optional<FileStamp> before = fileStamp(file_);
+  FileStamp read{};
+  std::optional<std::string> bytes = readFileBytes(file_, read);
+  stamp_ = bytes ? std::optional(read) : before;
+  if (!bytes && !fileStamp(file_)) bytes = std::string();  // no file: an empty registry
   // The text the store already holds needs no parsing again.
   if (bytes && !damaged_ && *bytes == text_) return;
   text_ = bytes.value_or(std::string());
@@ -569,11 +541,9 @@ bool RegistryStore::persist() {
   for (size_t i = 0; i < hives_.size(); ++i) writeKey(hives_[i], kRootNames[i], true, false, out);
   out += kFileEnd;
   out += '\n';
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  // The folder is there: taking the lock, which persist() runs under, made it.
   if (!writer_(file_, out)) return false;
-  stamp_ = stampOf(file_);  // this store's own write needs no reading back
+  stamp_ = fileStamp(file_);  // this store's own write needs no reading back
   text_ = std::move(out);
   return true;
 }
@@ -763,8 +733,7 @@ RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
   const std::string last = place.path.back();
   place.path.pop_back();
   Node* parent = nodeAt(place.hive, place.path);
-  const std::string f = fold(last);
-  std::erase_if(parent->subkeys, [&](const Node& c) { return fold(c.name) == f; });
+  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameNoCase(c.name, last); });
   return commit(std::move(before));
 }
 
@@ -777,7 +746,7 @@ RegStatus RegistryStore::deleteValue(RegKey key, std::string_view name) {
   if (findValue(*node, name) == nullptr) return reg::kFileNotFound;
   auto before = hives_;
   node = nodeAt(place.hive, place.path);
-  std::erase_if(node->values, [&](const Value& v) { return sameName(v.name, name); });
+  std::erase_if(node->values, [&](const Value& v) { return sameNameNoCase(v.name, name); });
   return commit(std::move(before));
 }
 

@@ -12,8 +12,9 @@
 // Several processes may use the file at once. A change holds an exclusive lock on a lock
 // file beside it ("registry.txt.lock") and reads the file again under that lock before it
 // changes anything, so no process writes over another's change. Every call first looks
-// whether the file changed since it was last read (device, inode, size and times) and reads
-// it again when it did; a reader needs no lock, since every write is a rename of a whole file.
+// whether the file changed since it was last read (its FileStamp: device, inode, size and
+// modification time) and reads it again when it did; a reader needs no lock, since every
+// write is a rename of a whole file.
 //
 // Names and data are bytes as the caller gives them (UTF-8 text, the system's code page
 // here); lengths count bytes. Key and value names match without regard to the letter case
@@ -27,10 +28,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "textfile.h"
 
 namespace platform {
 
@@ -219,21 +223,12 @@ class RegistryStore {
   // The lock of one change (see the top of this file); changes nest within a call.
   class Change;
 
-  // What tells one state of the file from another.
-  struct Stamp {
-    bool exists = false;
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0, changed = 0;  // nanoseconds
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp stampOf(const std::string& path);
-
   std::string file_;
   RegSystem system_;
   Writer writer_;
   bool damaged_ = false;
-  bool loaded_ = false;
-  Stamp stamp_;
+  // The file's state that the hives hold; none while there is no file.
+  std::optional<FileStamp> stamp_;
   std::string text_;  // the file's text that the hives hold
   int lockDepth_ = 0;
   int lockFd_ = -1;

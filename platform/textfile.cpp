@@ -52,6 +52,15 @@ int openRegularForWrite(const std::string& path, int extraFlags) {
   return openRegular(path, O_WRONLY | O_CREAT | extraFlags);
 }
 
+// A path's last part, after its last "/".
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// What comes before that part, with its "/"; empty for a bare name.
+std::string folderWithSlash(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 bool isRegularFile(const std::string& path) {
@@ -143,12 +152,7 @@ std::string writeTarget(const std::string& path) {
     const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
     if (n < 0) return p;
     link.resize(static_cast<size_t>(n));
-    if (!link.empty() && link[0] == '/') {
-      p = link;
-    } else {
-      const size_t slash = p.find_last_of('/');
-      p = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + link;
-    }
+    p = !link.empty() && link[0] == '/' ? link : folderWithSlash(p) + link;
   }
   return p;
 }
@@ -159,10 +163,9 @@ namespace {
 // the system's limit) + "." + 16 hexadecimal digits + ".brisalde-tmp".
 constexpr std::string_view kTempSuffix = ".brisalde-tmp";
 constexpr size_t kTokenDigits = 16;
-constexpr size_t kNameMax = 255;
 
 std::string tempStem(std::string_view name) {
-  size_t room = kNameMax - 2 - kTokenDigits - kTempSuffix.size();
+  size_t room = NAME_MAX - 2 - kTokenDigits - kTempSuffix.size();
   if (name.size() <= room) return std::string(name);
   // Cut at a character boundary.
   while (room > 0 && (static_cast<unsigned char>(name[room]) & 0xC0) == 0x80) --room;
@@ -207,28 +210,21 @@ bool unnamedTemporaryFiles = true;
 }  // namespace
 
 std::string tempPathFor(const std::string& target, uint64_t token) {
-  const size_t slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  return folder + tempName(slash == std::string::npos ? target : target.substr(slash + 1), token);
+  return folderWithSlash(target) + tempName(nameOf(target), token);
 }
 
 bool isTempPathOf(const std::string& path, const std::string& target) {
-  const auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
-  const auto folder = [](const std::string& p) {
-    const size_t slash = p.find_last_of('/');
-    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-  };
-  return folder(path) == folder(target) && isTempNameOf(name(path), name(target));
+  return folderWithSlash(path) == folderWithSlash(target) && isTempNameOf(nameOf(path), nameOf(target));
 }
 
 void useUnnamedTemporaryFiles(bool on) { unnamedTemporaryFiles = on; }
 
 namespace {
 
+// The folder to open for the path's entry: "." for a bare name.
 std::string folderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = folderWithSlash(path);
+  return folder.empty() ? "." : folder;
 }
 
 mode_t processUmask() {
@@ -308,17 +304,17 @@ bool replaceByName(int dir, const std::string& tmpName, const std::string& name)
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : target_(writeTarget(path)) {
-  const size_t slash = target_.find_last_of('/');
-  name_ = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+AtomicFile::AtomicFile(const std::string& path) {
+  const std::string target = writeTarget(path);
+  name_ = nameOf(target);
   if (name_.empty() || name_ == "." || name_ == "..") return;
   struct stat st {};
-  exists_ = ::stat(target_.c_str(), &st) == 0;
-  if (exists_ && (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)) return;
+  exists_ = ::stat(target.c_str(), &st) == 0;
+  if (exists_ && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return;
   mode_ = st.st_mode & 07777;
   uid_ = st.st_uid;
   gid_ = st.st_gid;
-  dir_ = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  dir_ = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_ < 0) return;
   removeLeftovers(dir_, name_);
   if (unnamedTemporaryFiles) fd_ = ::openat(dir_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -402,7 +398,7 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
 std::optional<FileId> fileId(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return stampOf(st).id;
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path) {

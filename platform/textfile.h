@@ -61,7 +61,7 @@ class AtomicFile {
   // Permission bits, owner and sync of the complete file.
   bool settle();
 
-  std::string target_, name_;
+  std::string name_;     // the name, in its folder, of the file written (writeTarget)
   std::string tmpName_;  // the temporary file's name in the folder; empty while it has none
   int dir_ = -1;         // the target's folder
   int fd_ = -1;

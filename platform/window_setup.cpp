@@ -39,34 +39,20 @@ void keepOnOneLine(QLineEdit& box) {
 }
 
 // Watches every text box of the application from the first event it receives, which comes
-// while it is being built (its editing part is added as a child), so that no text reaches
-// it unwatched.
+// while it is being built (its editing part is added as a child: ChildAdded), so that no
+// text reaches it unwatched; a box's polish before it first shows is the fallback.
 class OneLineBoxes : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ChildAdded:
-      case QEvent::Polish:
-      case QEvent::Show:
-      case QEvent::FocusIn:
-      case QEvent::KeyPress:
-      case QEvent::ShortcutOverride:
-      case QEvent::InputMethod:
-      case QEvent::DragEnter:
-      case QEvent::Drop:
-      case QEvent::MouseButtonPress:
-      case QEvent::ContextMenu:
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->property(kOneLine).toBool()) {
-          box->setProperty(kOneLine, true);
-          QObject::connect(box, &QLineEdit::textChanged, box, [box] { keepOnOneLine(*box); });
-          keepOnOneLine(*box);
-        }
-        break;
-      default:
-        break;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ChildAdded && type != QEvent::Polish) return false;
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->property(kOneLine).toBool()) {
+      box->setProperty(kOneLine, true);
+      QObject::connect(box, &QLineEdit::textChanged, box, [box] { keepOnOneLine(*box); });
+      keepOnOneLine(*box);
     }
     return false;
   }

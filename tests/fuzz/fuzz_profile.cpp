@@ -1,8 +1,9 @@
 // Initialisation files: any file read for the keys the projects use and for a key named in
 // its own first lines, at full and short buffers; then a write of one key and a commit of
 // several, each of which reads back as written; then writes whose sections, keys and values
-// are pieces of the input itself, applied one by one and in a batch over the same file:
-// each is refused or accepted alike, and both leave the same bytes.
+// are pieces of the input itself, applied one by one, in a batch and by the model of one
+// write (tests/platform/perfil_referencia.h) over the same file: each is refused or accepted
+// alike, and all three leave the same bytes.
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/item_reader.h"
 #include "platform/profile.h"
 #include "platform/textfile.h"
+#include "tests/platform/perfil_referencia.h"
 
 namespace {
 
@@ -86,17 +88,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string& p : piezas)
     for (const auto& [marca, salto] : {std::pair<std::string, std::string>{"\\r", "\r"}, {"\\n", "\n"}})
       for (size_t at; (at = p.find(marca)) != std::string::npos;) p.replace(at, marca.size(), salto);
-  const std::string uno = arnes::fichero("uno.in", bytes), lote = arnes::fichero("lote.in", bytes);
+  const std::string uno = arnes::fichero("uno.in", bytes), lote = arnes::fichero("lote.in", bytes),
+                    modelo = arnes::fichero("modelo.in", bytes);
   platform::ProfileEditor juntas(lote);
   for (size_t i = 0; i + 2 < piezas.size(); i += 3) {
     const bool sola = platform::writeProfileString(piezas[i], piezas[i + 1], piezas[i + 2], uno);
     arnes::exige(juntas.write(piezas[i], piezas[i + 1], piezas[i + 2]) == sola,
                  "a batch refuses what a single write refuses");
+    arnes::exige(perfil_referencia::escribir(piezas[i], piezas[i + 1], piezas[i + 2], modelo) == sola,
+                 "the model refuses what a single write refuses");
     arnes::exige(sola == platform::isWritableProfileEntry(piezas[i], piezas[i + 1], piezas[i + 2]),
                  "a write is refused only for its entry");
   }
   arnes::exige(juntas.commit(), "a batch can be written");
   arnes::exige(platform::readFileBytes(lote) == platform::readFileBytes(uno),
                "a batch leaves the bytes that single writes leave");
+  arnes::exige(platform::readFileBytes(uno) == platform::readFileBytes(modelo),
+               "single writes leave the bytes that the model's leave");
   return 0;
 }

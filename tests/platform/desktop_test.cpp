@@ -74,7 +74,7 @@ TEST(QtDesktop, TheBusyCursorComesAndGoes) {
 
 // Whether a printer is installed comes from the print module, as Qt Print Support tells it.
 TEST(QtDesktop, TellsWhetherAPrinterIsInstalledThroughThePrintModule) {
-  EXPECT_EQ(QtDesktop::defaultPrinterInstalled(), !QPrinterInfo::availablePrinterNames().isEmpty());
+  EXPECT_EQ(QtDesktop().printerInstalled(), !QPrinterInfo::availablePrinterNames().isEmpty());
 }
 
 TEST(Modules, GiveTheFunctionsOfTheModulesBesideTheProgramOrNothing) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "perfil_referencia.h"
 #include "platform/profile.h"
 #include "platform/textfile.h"
 #include "platform/testing/temp_dir.h"
@@ -101,7 +102,8 @@ TEST(Profile, CreatesAFileAndTerminatesAnOpenLastLine) {
   EXPECT_FALSE(writeProfileString("S", "K", "v", dir.file("no/dir.in")));
 }
 
-// Many keys committed at once give the file that the same writes one by one give.
+// Many keys committed at once give the file that the same writes one by one give, and that
+// the model of one write (perfil_referencia.h) gives.
 TEST(Profile, AnEditorCommitsOnceWhatSingleWritesWouldWrite) {
   TempDir dir;
   const std::string inicial = "; cabecera\r\n[Tipo]\r\ntipo=VIEJO\r\n\r\n[Datos]\r\nA=1\r\nb=0";
@@ -110,15 +112,16 @@ TEST(Profile, AnEditorCommitsOnceWhatSingleWritesWouldWrite) {
       {"Años", "Año1", "1950"},     {"años", "Año2", "1951"}, {"Tipo", "Nuevo", "sí"},
       {"Datos", "B", "3"},
   };
-  const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
-  ASSERT_TRUE(writeFileBytes(uno, inicial));
-  ASSERT_TRUE(writeFileBytes(lote, inicial));
+  const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in"), modelo = dir.file("modelo.in");
+  for (const std::string& f : {uno, lote, modelo}) ASSERT_TRUE(writeFileBytes(f, inicial));
   for (const auto& [s, k, v] : escrituras) ASSERT_TRUE(writeProfileString(s, k, v, uno));
+  for (const auto& [s, k, v] : escrituras) ASSERT_TRUE(perfil_referencia::escribir(s, k, v, modelo));
   ProfileEditor editor(lote);
   for (const auto& [s, k, v] : escrituras) editor.write(s, k, v);
   EXPECT_EQ(readFileBytes(lote), inicial);  // nothing written before the commit
   ASSERT_TRUE(editor.commit());
   EXPECT_EQ(readFileBytes(lote), readFileBytes(uno));
+  EXPECT_EQ(readFileBytes(uno), readFileBytes(modelo));
 
   // A new file, and a file that cannot be written.
   ProfileEditor nuevo(dir.file("nuevo.in"));
@@ -130,37 +133,8 @@ TEST(Profile, AnEditorCommitsOnceWhatSingleWritesWouldWrite) {
   EXPECT_FALSE(imposible.commit());
 }
 
-// The same over random files and writes: sections and keys in any letter case, repeated
-// sections and keys, comments, blank lines, unterminated last lines.
-TEST(Profile, AnEditorMatchesSingleWritesOverRandomFiles) {
-  TempDir dir;
-  std::mt19937 azar(12345);
-  const std::vector<std::string> nombres = {"A", "a", "Bb", "bB", "C", " A ", "Años"};
-  const std::vector<std::string> piezas = {"[A]", "[bb]", "[ C ]", "x=1", "A=2", "bb = 3", "; c=4", "", "  ",
-                                           "sin igual", "[A]", "Años=5"};
-  const std::vector<std::string> finales = {"\r\n", "\n", "\r", ""};
-  const auto uno_de = [&](const auto& v) { return v[azar() % v.size()]; };
-  for (int caso = 0; caso < 300; ++caso) {
-    std::string inicial;
-    const int lineas = static_cast<int>(azar() % 8);
-    for (int i = 0; i < lineas; ++i) inicial += uno_de(piezas) + (i + 1 < lineas ? "\r\n" : uno_de(finales));
-    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
-    ASSERT_TRUE(writeFileBytes(uno, inicial));
-    ASSERT_TRUE(writeFileBytes(lote, inicial));
-    ProfileEditor editor(lote);
-    const int escrituras = 1 + static_cast<int>(azar() % 6);
-    for (int i = 0; i < escrituras; ++i) {
-      const std::string s = uno_de(nombres), k = uno_de(nombres), v = std::to_string(azar() % 100);
-      ASSERT_TRUE(writeProfileString(s, k, v, uno));
-      editor.write(s, k, v);
-    }
-    ASSERT_TRUE(editor.commit());
-    ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << "caso " << caso << ": " << inicial;
-  }
-}
-
 // A folder where the writes' syncs cost nothing (/dev/shm where there is one), for the
-// property below, which writes some thousands of files.
+// properties below, which write some thousands of files.
 class QuickDir {
  public:
   QuickDir() {
@@ -178,6 +152,36 @@ class QuickDir {
   std::filesystem::path path_;
 };
 
+// The same over random files and writes (the model's among them): sections and keys in any
+// letter case, repeated sections and keys, comments, blank lines, unterminated last lines.
+TEST(Profile, AnEditorMatchesSingleWritesOverRandomFiles) {
+  QuickDir dir;
+  std::mt19937 azar(12345);
+  const std::vector<std::string> nombres = {"A", "a", "Bb", "bB", "C", " A ", "Años"};
+  const std::vector<std::string> piezas = {"[A]", "[bb]", "[ C ]", "x=1", "A=2", "bb = 3", "; c=4", "", "  ",
+                                           "sin igual", "[A]", "Años=5"};
+  const std::vector<std::string> finales = {"\r\n", "\n", "\r", ""};
+  const auto uno_de = [&](const auto& v) { return v[azar() % v.size()]; };
+  for (int caso = 0; caso < 300; ++caso) {
+    std::string inicial;
+    const int lineas = static_cast<int>(azar() % 8);
+    for (int i = 0; i < lineas; ++i) inicial += uno_de(piezas) + (i + 1 < lineas ? "\r\n" : uno_de(finales));
+    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in"), modelo = dir.file("modelo.in");
+    for (const std::string& f : {uno, lote, modelo}) ASSERT_TRUE(writeFileBytes(f, inicial));
+    ProfileEditor editor(lote);
+    const int escrituras = 1 + static_cast<int>(azar() % 6);
+    for (int i = 0; i < escrituras; ++i) {
+      const std::string s = uno_de(nombres), k = uno_de(nombres), v = std::to_string(azar() % 100);
+      ASSERT_TRUE(writeProfileString(s, k, v, uno));
+      ASSERT_TRUE(perfil_referencia::escribir(s, k, v, modelo));
+      editor.write(s, k, v);
+    }
+    ASSERT_TRUE(editor.commit());
+    ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << "caso " << caso << ": " << inicial;
+    ASSERT_EQ(readFileBytes(uno), readFileBytes(modelo)) << "caso " << caso << ": " << inicial;
+  }
+}
+
 // What a value reads back as: without surrounding blanks and enclosing quotation marks.
 std::string leido(std::string v) {
   while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.erase(0, 1);
@@ -188,9 +192,10 @@ std::string leido(std::string v) {
 
 // Any sections, keys and values, line breaks, "[", "]", "=", ";", quotation marks and
 // characters that Windows-1252 lacks among them, over random files: each write is refused
-// or accepted alike one by one and in a batch, the batch commits the bytes that the single
-// writes leave, no line of the file is added that the writes did not ask for, and every
-// accepted key reads back as written. A refused write changes nothing.
+// or accepted alike one by one, in a batch and by the model of one write, the batch commits
+// the bytes that the single writes leave and those the model's leave, no line of the file is
+// added that the writes did not ask for, and every accepted key reads back as written. A
+// refused write changes nothing.
 TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
   QuickDir dir;
   const unsigned semilla = std::random_device{}();
@@ -214,9 +219,8 @@ TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
     std::string inicial;
     const int n = static_cast<int>(azar() % 8);
     for (int i = 0; i < n; ++i) inicial += uno_de(lineas) + (i + 1 < n ? "\r\n" : uno_de(finales));
-    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in");
-    ASSERT_TRUE(writeFileBytes(uno, inicial));
-    ASSERT_TRUE(writeFileBytes(lote, inicial));
+    const std::string uno = dir.file("uno.in"), lote = dir.file("lote.in"), modelo = dir.file("modelo.in");
+    for (const std::string& f : {uno, lote, modelo}) ASSERT_TRUE(writeFileBytes(f, inicial));
     ProfileEditor editor(lote);
     struct Escrita {
       std::string s, k, v;
@@ -230,6 +234,7 @@ TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
       const std::string antes = readFileBytes(uno).value_or("");
       const bool solo = writeProfileString(s, k, v, uno);
       ASSERT_EQ(editor.write(s, k, v), solo) << "[" << s << "] " << k << "=" << v;
+      ASSERT_EQ(perfil_referencia::escribir(s, k, v, modelo), solo) << "[" << s << "] " << k << "=" << v;
       if (!solo) {
         ++rehusadas;
         ASSERT_EQ(readFileBytes(uno), antes);
@@ -248,6 +253,7 @@ TEST(Profile, SingleWritesAndABatchAgreeForAnyKeysAndValues) {
     }
     ASSERT_TRUE(editor.commit());
     ASSERT_EQ(readFileBytes(lote), readFileBytes(uno)) << inicial;
+    ASSERT_EQ(readFileBytes(uno), readFileBytes(modelo)) << inicial;
     // Each accepted key with a plain section and key reads back as its last write.
     for (size_t i = 0; i < escritas.size(); ++i) {
       const Escrita& e = escritas[i];
