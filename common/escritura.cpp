@@ -13,8 +13,6 @@ bool rehusar(std::optional<char32_t> c) {
   return false;
 }
 
-Guardado no_escrito(std::string mensaje) { return {false, std::move(mensaje)}; }
-
 }  // namespace
 
 bool comprobar_cp1252(std::string_view texto) { return rehusar(platform::firstCharOutsideCp1252(texto)); }
@@ -42,9 +40,9 @@ Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto
   // Every key applied to the file's lines in memory, then the file written once, whole.
   platform::ProfileEditor editor(ruta);
   for (const ClaveProyecto& k : claves) {
-    if (auto rechazo = rechazo_de_valor(k.valor)) return no_escrito(std::move(*rechazo));
-    if (!editor.write(k.seccion, k.clave, k.valor)) return no_escrito(mensaje_escritura(ruta));
+    if (auto rechazo = rechazo_de_valor(k.valor)) return {std::move(*rechazo)};
+    if (!editor.write(k.seccion, k.clave, k.valor)) return {mensaje_escritura(ruta)};
   }
-  if (!editor.commit()) return no_escrito(mensaje_escritura(ruta));
-  return {true, {}};
+  if (!editor.commit()) return {mensaje_escritura(ruta)};
+  return {};  // written
 }

@@ -31,12 +31,12 @@ std::string mensaje_salto_de_linea(std::string_view texto);
 // when it can be written.
 std::optional<std::string> rechazo_de_valor(std::string_view texto);
 
-// What a project save did; `mensaje` tells why nothing was written: a value refused
-// (rechazo_de_valor) or a file that cannot be written (mensaje_escritura).
+// What a project save did: written when `mensaje` is empty; else it tells why nothing was
+// written: a value refused (rechazo_de_valor) or a file that cannot be written
+// (mensaje_escritura).
 struct Guardado {
-  bool escrito = false;
   std::string mensaje;
-  explicit operator bool() const { return escrito; }
+  explicit operator bool() const { return mensaje.empty(); }
 };
 
 // One key of an initialisation file, as the file takes it.
