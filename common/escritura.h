@@ -12,11 +12,14 @@
 #include "platform/print_writer.h"
 
 // The one check of a text that goes into a Windows-1252 file (a report, a project, an
-// engine's input): false, after the message that names its first character that the code
-// page lacks ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"),
-// when it holds one.
-bool comprobar_cp1252(std::string_view texto);
+// engine's input): the message that names its first character that the code page lacks
+// ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"); nullopt
+// when it has none.
+std::optional<std::string> rechazo_cp1252(std::string_view texto);
 // The same for everything a writer was given.
+std::optional<std::string> rechazo_cp1252(const platform::PrintWriter& w);
+// The check with its message: false, after telling the user, when the text is refused.
+bool comprobar_cp1252(std::string_view texto);
 bool comprobar_cp1252(const platform::PrintWriter& w);
 
 // Writes a report built by `w`: refused by comprobar_cp1252 before anything is written, and
@@ -48,3 +51,4 @@ struct ClaveProyecto {
 // writes (platform/profile.h), in one atomic write. A refused value stops the save before
 // anything is written.
 Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto>& claves);
+

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/common.h"
+#include "common/escritura.h"
 #include "engines/textos_motores.h"
-#include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -83,8 +83,8 @@ bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string
   }
   // A text that Windows-1252 lacks is never written as "?": the run writes nothing.
   for (FicheroSalida* s : salidas) {
-    if (const auto c = s->w().unwritable()) {
-      if (mensaje) *mensaje = platform::outsideCp1252Message(*c);
+    if (auto rechazo = rechazo_cp1252(s->w())) {
+      if (mensaje) *mensaje = std::move(*rechazo);
       return false;
     }
   }
