@@ -1,9 +1,12 @@
 #include "common/escritura.h"
 
+#include <unistd.h>
+
 #include "common/common.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -57,4 +60,21 @@ Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto
       return {rechazo_de_valor(k.valor).value_or(mensaje_escritura(ruta))};
   if (!editor.commit()) return {mensaje_escritura(ruta)};
   return {};  // written
+}
+
+void Respaldo::guardar(const std::string& ruta) {
+  for (const Copia& c : copias_)
+    if (c.ruta == ruta) return;
+  copias_.push_back({ruta, platform::fileId(ruta).has_value(), platform::readFileBytes(ruta)});
+}
+
+void Respaldo::restaurar() {
+  // Last replaced first, so a path named twice ends as it was at the start.
+  for (auto c = copias_.rbegin(); c != copias_.rend(); ++c) {
+    if (c->bytes)
+      platform::writeFileBytes(c->ruta, *c->bytes);
+    else if (!c->existia)
+      ::unlink(platform::writeTarget(c->ruta).c_str());
+  }
+  copias_.clear();
 }

@@ -52,3 +52,21 @@ struct ClaveProyecto {
 // anything is written.
 Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto>& claves);
 
+// The content files had before a run replaced them, to put back when the run fails: each
+// file's bytes, or that there was no file.
+class Respaldo {
+ public:
+  // Remembers the file as it is now; a file already remembered keeps its first state.
+  void guardar(const std::string& ruta);
+  // Puts every remembered file back (a file that did not exist is removed, through its
+  // links, never the link itself; one that could not be read is left) and forgets them.
+  void restaurar();
+
+ private:
+  struct Copia {
+    std::string ruta;
+    bool existia;
+    std::optional<std::string> bytes;  // nullopt when there was no file to read
+  };
+  std::vector<Copia> copias_;
+};

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "common/common.h"
-#include "common/escritura.h"
 #include "engines/textos_motores.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
@@ -55,23 +54,6 @@ bool FicheroSalida::preparar(const std::string& ruta, const std::string& nombre)
   ruta_ = ruta;
   abierto_ = true;
   return true;
-}
-
-void Respaldo::guardar(const std::string& ruta) {
-  for (const Copia& c : copias_)
-    if (c.ruta == ruta) return;
-  copias_.push_back({ruta, platform::fileId(ruta).has_value(), platform::readFileBytes(ruta)});
-}
-
-void Respaldo::restaurar() {
-  // Last replaced first, so a path named twice ends as it was at the start.
-  for (auto c = copias_.rbegin(); c != copias_.rend(); ++c) {
-    if (c->bytes)
-      platform::writeFileBytes(c->ruta, *c->bytes);
-    else if (!c->existia)
-      ::unlink(platform::writeTarget(c->ruta).c_str());
-  }
-  copias_.clear();
 }
 
 bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string* mensaje) {
