@@ -11,12 +11,8 @@
 #include "platform/textfile.h"
 
 namespace motor {
-namespace {
 
 namespace fs = std::filesystem;
-
-
-}  // namespace
 
 std::string ruta_en_carpeta(const std::string& nombre) {
   if (nombre.empty() || nombre.front() == '/') return nombre;
@@ -25,15 +21,14 @@ std::string ruta_en_carpeta(const std::string& nombre) {
 
 bool mismo_fichero(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  const auto ia = platform::fileId(a);
-  if (ia && ia == platform::fileId(b)) return true;
+  if (platform::sameFile(a, b)) return true;
   // Files not there yet, or names that differ only in letter case: where a write of each
   // would land, the same folder (by device and inode) and the same name without regard to case.
   const fs::path ta = platform::writeTarget(a), tb = platform::writeTarget(b);
   if (!platform::sameNameNoCase(ta.filename().string(), tb.filename().string())) return false;
+  // The folder split off at the last "/", as the name was: a "\" is part of a name here.
   const auto carpeta = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; };
-  const auto ca = platform::fileId(carpeta(ta));
-  return ca && ca == platform::fileId(carpeta(tb));
+  return platform::sameFile(carpeta(ta), carpeta(tb));
 }
 
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros) {
