@@ -50,9 +50,7 @@ bool tomar_carpeta(platform::FolderLock& bloqueo) {
   });
   if (esperando) platform::desktop().setBusy(false);
   if (libre) return true;
-  std::string carpeta = platform::programFolder();
-  if (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
-  platform::messages().message(textos::carpeta_ocupada(carpeta));
+  platform::messages().message(textos::carpeta_ocupada(carpeta_programa()));
   return false;
 }
 
