@@ -92,6 +92,12 @@ void llenar_meses_y_separador() {
            "Marzo", "Abril",   "Mayo",      "Junio",     "Julio",  "Agosto", "Septiembre"};
 }
 
+std::string carpeta_programa() {
+  std::string carpeta = platform::programFolder();
+  while (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
+  return carpeta;
+}
+
 std::string programa_visor() { return platform::programFolder() + "brisalde-visor"; }
 
 std::string mensaje_visor() { return "No se puede iniciar el visor de textos " + programa_visor(); }

@@ -52,6 +52,10 @@ std::string reemplazar_todo(std::string& texto, const std::string& buscar, const
 // `s` with the n characters that begin at position pos (from 1) replaced by `nuevo`.
 std::string reemplazar_en(const std::string& s, int pos, const std::string& nuevo, int n);
 
+// The program's folder without its final separator ("/" stays "/"), as path_programa holds
+// it and as messages name it.
+std::string carpeta_programa();
+
 // Fills the month names and the decimal separator, as the workbench does when it opens.
 void llenar_meses_y_separador();
 

@@ -12,11 +12,14 @@
 #include "platform/print_writer.h"
 
 // The one check of a text that goes into a Windows-1252 file (a report, a project, an
-// engine's input): false, after the message that names its first character that the code
-// page lacks ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"),
-// when it holds one.
-bool comprobar_cp1252(std::string_view texto);
+// engine's input): the message that names its first character that the code page lacks
+// ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"); nullopt
+// when it has none.
+std::optional<std::string> rechazo_cp1252(std::string_view texto);
 // The same for everything a writer was given.
+std::optional<std::string> rechazo_cp1252(const platform::PrintWriter& w);
+// The check with its message: false, after telling the user, when the text is refused.
+bool comprobar_cp1252(std::string_view texto);
 bool comprobar_cp1252(const platform::PrintWriter& w);
 
 // Writes a report built by `w`: refused by comprobar_cp1252 before anything is written, and
@@ -31,12 +34,12 @@ std::string mensaje_salto_de_linea(std::string_view texto);
 // when it can be written.
 std::optional<std::string> rechazo_de_valor(std::string_view texto);
 
-// What a project save did; `mensaje` tells why nothing was written: a value refused
-// (rechazo_de_valor) or a file that cannot be written (mensaje_escritura).
+// What a project save did: written when `mensaje` is empty; else it tells why nothing was
+// written: a value refused (rechazo_de_valor) or a file that cannot be written
+// (mensaje_escritura).
 struct Guardado {
-  bool escrito = false;
   std::string mensaje;
-  explicit operator bool() const { return escrito; }
+  explicit operator bool() const { return mensaje.empty(); }
 };
 
 // One key of an initialisation file, as the file takes it.
@@ -48,3 +51,22 @@ struct ClaveProyecto {
 // writes (platform/profile.h), in one atomic write. A refused value stops the save before
 // anything is written.
 Guardado guardar_perfil(const std::string& ruta, const std::vector<ClaveProyecto>& claves);
+
+// The content files had before a run replaced them, to put back when the run fails: each
+// file's bytes, or that there was no file.
+class Respaldo {
+ public:
+  // Remembers the file as it is now; a file already remembered keeps its first state.
+  void guardar(const std::string& ruta);
+  // Puts every remembered file back (a file that did not exist is removed, through its
+  // links, never the link itself; one that could not be read is left) and forgets them.
+  void restaurar();
+
+ private:
+  struct Copia {
+    std::string ruta;
+    bool existia;
+    std::optional<std::string> bytes;  // nullopt when there was no file to read
+  };
+  std::vector<Copia> copias_;
+};

@@ -14,9 +14,9 @@ std::string texto_proyecto_lineas(std::string_view marca, const std::vector<cons
 Guardado guardar_proyecto_lineas(const std::string& ruta, std::string_view marca,
                                  const std::vector<const std::string*>& campos) {
   for (const std::string* campo : campos)
-    if (auto rechazo = rechazo_de_valor(*campo)) return {false, std::move(*rechazo)};
-  if (!platform::writeFileAtomic(ruta, texto_proyecto_lineas(marca, campos))) return {false, mensaje_escritura(ruta)};
-  return {true, {}};
+    if (auto rechazo = rechazo_de_valor(*campo)) return {std::move(*rechazo)};
+  if (!platform::writeFileAtomic(ruta, texto_proyecto_lineas(marca, campos))) return {mensaje_escritura(ruta)};
+  return {};  // written
 }
 
 CargaProyecto cargar_proyecto_lineas(const std::string& ruta, std::string_view marca,

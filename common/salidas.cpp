@@ -19,6 +19,12 @@ std::string carpeta_de(const std::string& ruta) {
   return c.empty() ? "." : c;
 }
 
+bool es_solo_lectura(const std::string& nombre) {
+  for (const std::string& n : ficheros_solo_lectura())
+    if (platform::sameNameNoCase(nombre, n)) return true;
+  return false;
+}
+
 struct Creado {
   std::string ruta;
   platform::FileId id;
@@ -35,6 +41,12 @@ const std::vector<std::string>& ficheros_solo_lectura() {
   return nombres;
 }
 
+bool reservado_en_carpeta_programa(const std::string& ruta, bool (*reservado)(const std::string& nombre)) {
+  for (const std::string& r : {ruta, platform::writeTarget(ruta)})
+    if (platform::sameFile(carpeta_de(r), platform::programFolder()) && reservado(nombre_fichero(r))) return true;
+  return false;
+}
+
 Choque choque_de_salida(const std::string& salida, std::span<const std::string> entradas) {
   if (salida.empty()) return Choque::ninguno;
   const auto id = platform::fileId(salida);
@@ -42,16 +54,8 @@ Choque choque_de_salida(const std::string& salida, std::span<const std::string> 
     for (const std::string& e : entradas)
       if (!e.empty() && platform::fileId(e) == id) return Choque::entrada;
   }
-  const auto es_solo_lectura = [](const std::string& nombre) {
-    for (const std::string& n : ficheros_solo_lectura())
-      if (platform::sameNameNoCase(nombre, n)) return true;
-    return false;
-  };
-  // The name as given and the file its links lead to, which may not be there yet (a link to
-  // a help text not yet installed).
-  for (const std::string& ruta : {salida, platform::writeTarget(salida)})
-    if (es_solo_lectura(nombre_fichero(ruta)) && platform::sameFile(carpeta_de(ruta), platform::programFolder()))
-      return Choque::programa;
+  // A link to a help text not yet installed is caught by where it leads.
+  if (reservado_en_carpeta_programa(salida, es_solo_lectura)) return Choque::programa;
   if (!id) return Choque::ninguno;
   // One pass over the program's folder: each of its read-only files, in any letter case.
   std::error_code ec;

@@ -24,6 +24,10 @@ enum class Choque { ninguno, entrada, programa };
 Choque choque_de_salida(const std::string& salida, std::span<const std::string> entradas);
 Choque choque_de_salida(const std::string& salida, std::initializer_list<std::string> entradas);
 
+// True when `ruta` as given, or the file its links lead to (which may not be there yet),
+// lies in the program's folder under a name that `reservado` takes.
+bool reservado_en_carpeta_programa(const std::string& ruta, bool (*reservado)(const std::string& nombre));
+
 // The message that names the file: "No se puede escribir en <salida> porque es uno de los
 // ficheros de datos." or "No se puede utilizar <salida> porque es un fichero del programa."
 std::string mensaje_choque(const std::string& salida, Choque choque);

@@ -175,7 +175,7 @@ void balance(const std::string& estacion, bool& terminado) {
 
   Informe informe;
   informe.estacion = estacion;
-  if (!informe.fichero.preparar(ruta_informe)) return mensajes.message(motor::no_se_puede_escribir(ruta_informe));
+  if (!informe.fichero.preparar(ruta_informe)) return mensajes.message(motor::no_se_puede_escribir(informe.fichero.nombre()));
 
   bool alternativa = n == 0 || (tipo == kUnAño && n > 1) || tipo == kAñosTipo ||
                      (tipo == kSerie && n == 1);

@@ -7,12 +7,10 @@
 #include "engines/ficheros_motor.h"
 #include "engines/textos_motores.h"
 #include "platform/item_reader.h"
-#include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
 #include "common/common.h"
-#include "common/salidas.h"
 
 const std::array<const char*, kCultivos + 1> coef_cultivo = {
     "",
@@ -175,9 +173,9 @@ bool calculo_blaney() {
 
   motor::FicheroSalida informe, serie, protocolo, anual;
   // A file that cannot be opened is named, as the other tools name theirs.
-  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(item->informe));
-  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(item->serie));
-  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(ruta_protocolo));
+  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(informe.nombre()));
+  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(serie.nombre()));
+  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(protocolo.nombre()));
   protocolo.w().text(estacion).endLine();
 
   if (latitud < 27 || latitud > 44) return motor::rechazo(kLatitudBlaney);
@@ -240,7 +238,7 @@ bool calculo_blaney() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(ruta_anual));
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(anual.nombre()));
   for (int y = 1; y <= años; ++y) anual.w().text(platform::pointForm(etp_blaney[y][13])).endLine();
   // The run is complete: its four results are written now, all or none.
   std::string fallo;

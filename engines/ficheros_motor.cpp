@@ -6,18 +6,13 @@
 
 #include "common/common.h"
 #include "engines/textos_motores.h"
-#include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
 
 namespace motor {
-namespace {
 
 namespace fs = std::filesystem;
-
-
-}  // namespace
 
 std::string ruta_en_carpeta(const std::string& nombre) {
   if (nombre.empty() || nombre.front() == '/') return nombre;
@@ -26,15 +21,14 @@ std::string ruta_en_carpeta(const std::string& nombre) {
 
 bool mismo_fichero(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  const auto ia = platform::fileId(a);
-  if (ia && ia == platform::fileId(b)) return true;
+  if (platform::sameFile(a, b)) return true;
   // Files not there yet, or names that differ only in letter case: where a write of each
   // would land, the same folder (by device and inode) and the same name without regard to case.
   const fs::path ta = platform::writeTarget(a), tb = platform::writeTarget(b);
   if (!platform::sameNameNoCase(ta.filename().string(), tb.filename().string())) return false;
+  // The folder split off at the last "/", as the name was: a "\" is part of a name here.
   const auto carpeta = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; };
-  const auto ca = platform::fileId(carpeta(ta));
-  return ca && ca == platform::fileId(carpeta(tb));
+  return platform::sameFile(carpeta(ta), carpeta(tb));
 }
 
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros) {
@@ -57,23 +51,6 @@ bool FicheroSalida::preparar(const std::string& ruta, const std::string& nombre)
   return true;
 }
 
-void Respaldo::guardar(const std::string& ruta) {
-  for (const Copia& c : copias_)
-    if (c.ruta == ruta) return;
-  copias_.push_back({ruta, platform::fileId(ruta).has_value(), platform::readFileBytes(ruta)});
-}
-
-void Respaldo::restaurar() {
-  // Last replaced first, so a path named twice ends as it was at the start.
-  for (auto c = copias_.rbegin(); c != copias_.rend(); ++c) {
-    if (c->bytes)
-      platform::writeFileBytes(c->ruta, *c->bytes);
-    else if (!c->existia)
-      ::unlink(platform::writeTarget(c->ruta).c_str());
-  }
-  copias_.clear();
-}
-
 bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string* mensaje) {
   for (const FicheroSalida* s : salidas) {
     if (!s->abierto()) {
@@ -83,8 +60,8 @@ bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string
   }
   // A text that Windows-1252 lacks is never written as "?": the run writes nothing.
   for (FicheroSalida* s : salidas) {
-    if (const auto c = s->w().unwritable()) {
-      if (mensaje) *mensaje = platform::outsideCp1252Message(*c);
+    if (auto rechazo = rechazo_cp1252(s->w())) {
+      if (mensaje) *mensaje = std::move(*rechazo);
       return false;
     }
   }

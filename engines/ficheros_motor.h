@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/escritura.h"
 #include "platform/print_writer.h"
 
 namespace motor {
@@ -49,24 +50,8 @@ class FicheroSalida {
   bool abierto_ = false;
 };
 
-// The content files had before a run replaced them, to put back when the run fails: each
-// file's bytes, or that there was no file.
-class Respaldo {
- public:
-  // Remembers the file as it is now; a file already remembered keeps its first state.
-  void guardar(const std::string& ruta);
-  // Puts every remembered file back (a file that did not exist is removed; one that could
-  // not be read is left) and forgets them.
-  void restaurar();
-
- private:
-  struct Copia {
-    std::string ruta;
-    bool existia;
-    std::optional<std::string> bytes;  // nullopt when there was no file to read
-  };
-  std::vector<Copia> copias_;
-};
+// The content files had before a run replaced them (common/escritura.h).
+using Respaldo = ::Respaldo;
 
 // Writes the results of a complete run, each whole and atomically, in the order given; when
 // one cannot be written the ones written before it get their earlier content back, so the

@@ -8,12 +8,10 @@
 #include "engines/ficheros_motor.h"
 #include "engines/textos_motores.h"
 #include "platform/item_reader.h"
-#include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
 #include "common/common.h"
-#include "common/salidas.h"
 
 namespace {
 
@@ -142,14 +140,14 @@ bool calculo_thornthwaite() {
 
   motor::FicheroSalida serie, informe, protocolo, anual;
   // A file that cannot be opened is named, as the other tools name theirs.
-  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(item->serie));
-  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(item->informe));
+  if (!serie.preparar(ruta_serie, item->serie)) return motor::rechazo(motor::no_se_puede_escribir(serie.nombre()));
+  if (!informe.preparar(ruta_informe, item->informe)) return motor::rechazo(motor::no_se_puede_escribir(informe.nombre()));
 
   etp_anual_th.fill(0);
   int lineas = 48;
   int pagina = 0;
 
-  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(ruta_protocolo));
+  if (!protocolo.preparar(ruta_protocolo)) return motor::rechazo(motor::no_se_puede_escribir(protocolo.nombre()));
   protocolo.w().text(estacion).endLine();
   protocolo.w().number(n).endLine();
 
@@ -197,7 +195,7 @@ bool calculo_thornthwaite() {
     lineas += 20;
   }
 
-  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(ruta_anual));
+  if (!anual.preparar(ruta_anual)) return motor::rechazo(motor::no_se_puede_escribir(anual.nombre()));
   for (int y = 1; y <= años; ++y) {
     double suma = 0;
     for (int m = 1; m <= 12; ++m) suma += etp_thornthwaite[y][m];

@@ -117,7 +117,8 @@ bool calculo_turc_coutagne() {
   Informe informe;
   informe.termometrica = textos[1].value_or("");
   informe.pluviometrica = textos[3].value_or("");
-  if (!informe.fichero.preparar(ruta_informe, item_informe)) mensajes.message(motor::no_se_puede_escribir(item_informe));
+  if (!informe.fichero.preparar(ruta_informe, item_informe))
+    mensajes.message(motor::no_se_puede_escribir(informe.fichero.nombre()));
 
   if (n < 1 || n > kMaxAñosTurc) return fallo(kAñosTurc);
   const int años_run = static_cast<int>(std::floor(n));

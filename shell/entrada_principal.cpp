@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/desktop.h"
-#include "platform/program_folder.h"
 #include "shell/aperturas.h"
 #include "common/common.h"
 #include "shell/frmbrisalde.h"
@@ -17,13 +16,6 @@ Aperturas& aperturas() {
 }
 
 namespace {
-
-// The program's folder without its final separator ("/" stays "/").
-std::string carpeta_programa() {
-  std::string carpeta = platform::programFolder();
-  while (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
-  return carpeta;
-}
 
 std::string carpeta_actual() {
   std::error_code ec;

@@ -1,8 +1,5 @@
 #include "typicalyears/ti_proceso.h"
 
-#include <filesystem>
-#include <optional>
-
 #include "platform/messages.h"
 #include "platform/textfile.h"
 #include "common/common.h"
@@ -50,7 +47,9 @@ bool comprobar_ficheros(const EntradasTipo& e) {
 
 bool procesar_datos(const EntradasTipo& entradas, char separador) {
   EjecucionConSalidas salidas;
-  const bool habia_balance = platform::isRegularFile(entradas.balance);
+  // The balance file as it is before the write check, which may create it empty.
+  Respaldo balance_anterior;
+  balance_anterior.guardar(entradas.balance);
   if (!comprobar_ficheros(entradas)) return false;
 
   const Validacion v = validar_entradas(entradas, separador);
@@ -74,18 +73,12 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
   // the balance file goes back to what it held, so a failed run changes neither.
   const platform::PrintWriter informe = texto_informe(entradas.informe, resultados, separador);
   if (!comprobar_cp1252(informe)) return false;
-  const std::optional<std::string> balance_anterior =
-      habia_balance ? platform::readFileBytes(entradas.balance) : std::nullopt;
   if (!platform::writeFileBytes(entradas.balance, texto_balance(resultados))) {
     platform::messages().message(mensaje_escritura(entradas.balance));
     return false;
   }
   if (!platform::writeFileBytes(entradas.resultados, informe.bytes())) {
-    std::error_code ec;
-    if (balance_anterior)
-      platform::writeFileBytes(entradas.balance, *balance_anterior);
-    else if (!habia_balance)
-      std::filesystem::remove(platform::writeTarget(entradas.balance), ec);  // never the user's link
+    balance_anterior.restaurar();
     platform::messages().message(mensaje_escritura(entradas.resultados));
     return false;
   }

@@ -50,9 +50,7 @@ bool tomar_carpeta(platform::FolderLock& bloqueo) {
   });
   if (esperando) platform::desktop().setBusy(false);
   if (libre) return true;
-  std::string carpeta = platform::programFolder();
-  if (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
-  platform::messages().message(textos::carpeta_ocupada(carpeta));
+  platform::messages().message(textos::carpeta_ocupada(carpeta_programa()));
   return false;
 }
 
@@ -163,9 +161,7 @@ Choque choque_de_resultado(const std::string& caja, const std::vector<std::strin
   const std::string ruta = motor::ruta_en_carpeta(caja);
   const Choque c = choque_de_salida(ruta, leidos);
   if (c != Choque::ninguno || caja.empty()) return c;
-  for (const std::string& r : {ruta, platform::writeTarget(ruta)})
-    if (en_carpeta_programa(r) && es_fichero_del_programa(nombre_fichero(r))) return Choque::programa;
-  return Choque::ninguno;
+  return reservado_en_carpeta_programa(ruta, es_fichero_del_programa) ? Choque::programa : Choque::ninguno;
 }
 
 // The files a run of the workbench reads: the engine's own, and the files loaded into the
