@@ -426,7 +426,7 @@ bool Visor::guardar() {
   if (ruta_.empty()) return guardar_como();
   // A file that was not changed is never rewritten; one that is gone is written anew.
   if (!texto_->document()->isModified() && platform::fileStamp(ruta_)) return true;
-  return se_puede_escribir(ruta_) && reemplazar_si_cambio() && escribir(ruta_);
+  return comprobar_salida(ruta_, std::span<const std::string>()) && reemplazar_si_cambio() && escribir(ruta_);
 }
 
 bool Visor::guardar_como() {
@@ -439,15 +439,8 @@ bool Visor::guardar_como() {
     tomar_fichero(destino, sello_);
     return true;
   }
-  if (!se_puede_escribir(destino)) return false;
+  if (!comprobar_salida(destino, std::span<const std::string>())) return false;
   return (!mismo || reemplazar_si_cambio()) && escribir(destino);
-}
-
-bool Visor::se_puede_escribir(const std::string& ruta) {
-  const Choque choque = choque_de_salida(ruta, std::span<const std::string>());
-  if (choque == Choque::ninguno) return true;
-  platform::desktop().message(mensaje_choque(ruta, choque));
-  return false;
 }
 
 bool Visor::reemplazar_si_cambio() {
