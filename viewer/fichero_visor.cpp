@@ -47,15 +47,6 @@ QString texto_de_bytes(std::string_view bytes) {
   return texto;
 }
 
-std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado) {
-  std::string bytes;
-  if (const auto c = platform::appendCp1252CrLf(bytes, unidades(texto))) {
-    rechazado = *c;
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 std::optional<char32_t> volcar_documento(const QTextDocument& documento,
                                          const std::function<void(std::string_view)>& escribir) {
   constexpr size_t kTrozo = 1 << 20;
