@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/desktop.h"
+#include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -21,23 +21,15 @@ namespace {
 int g_mensajes = 0;
 std::string g_ultimo;  // the last message, told when a run is refused
 
-class Silencio : public platform::Desktop {
+// Message boxes counted, questions answered No. No desktop is installed: its boxes come
+// here too, and its dialogs are cancelled.
+class Silencio : public platform::Messages {
  public:
   void message(const std::string& texto, const std::string&) override {
     ++g_mensajes;
     g_ultimo = texto;
   }
   bool ask(const std::string&, const std::string&) override { return false; }
-  platform::Answer askYesNoCancel(const std::string&, const std::string&) override { return platform::Answer::Cancel; }
-  bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
-    return false;
-  }
-  std::optional<std::string> openFile(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> saveFile(const std::string&, const std::string&) override { return {}; }
-  void showModal(QWidget&) override {}
-  void showModeless(QWidget&) override {}
-  bool printWindow(QWidget&) override { return false; }
-  bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 Silencio g_silencio;
@@ -66,7 +58,7 @@ Carpeta::Carpeta() {
   carpeta_ = plantilla;
   benchmark::AddCustomContext("carpeta", carpeta_);
   platform::setProgramFolder(carpeta_);
-  platform::setDesktop(&g_silencio);
+  platform::setMessages(&g_silencio);
   platform::setDecimalSeparator('.');
   llenar_meses_y_separador();
   for (const char* tabla : {"CORRETPT.DAT", "corretpc.dat", "Gum.txt", "log.txt", "good.txt"})

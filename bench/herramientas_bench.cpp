@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "carpeta_bench.h"
 #include "common/comprobaciones.h"
 #include "common/common.h"
+#include "common/escritura.h"
+#include "common/salidas.h"
 #include "correlation/cor_calculo.h"
 #include "correlation/cor_lectura.h"
 #include "correlation/cor_restitucion.h"
@@ -26,6 +29,7 @@
 #include "doublemass/dm_series.h"
 #include "doublemass/dm_textos.h"
 #include "doublemass/dm_validacion.h"
+#include "platform/program_folder.h"
 #include "platform/textfile.h"
 #include "typicalyears/ti_proceso.h"
 #include "workbench/etp_proyecto.h"
@@ -51,7 +55,7 @@ bool doble_masa(const doblemasa::EntradasDobleMasa& e) {
     if (l.fallo != FalloSerie::ninguno) return false;
     datos.push_back(std::move(l.valores));
   }
-  return platform::writeFileBytes(proceso.informe, texto_informe(proceso, datos, '.').bytes());
+  return guardar_informe(texto_informe(proceso, datos, '.'), proceso.informe);
 }
 
 // Double mass: nine annual series of 400 years from 1601; a run of 100 years reads the
@@ -145,7 +149,7 @@ std::optional<correlacion::EstadoCorrelacion> correlacionar(const correlacion::E
   Lectura l = leer_estaciones(v.ejecucion, '.');
   if (l.fallo) return {};
   const Correlacion r = correlacionar(l.estado, v.ejecucion, '.');
-  if (r.fallo || !platform::writeFileBytes(v.ejecucion.resultados, r.informe.bytes())) return {};
+  if (r.fallo || !guardar_informe(r.informe, v.ejecucion.resultados)) return {};
   return std::move(l.estado);
 }
 
@@ -163,9 +167,8 @@ void Restitucion(benchmark::State& estado) {
   if (!e) return banco::fallo(estado);
   const std::string salida = Carpeta::una().ruta("restituida.txt");
   for (auto _ : estado) {
-    bool es_serie = false;
-    for (int k = 1; k <= e->n_estaciones; ++k) es_serie = es_serie || platform::sameFile(salida, e->ficheros[k]);
-    if (es_serie || !platform::writeFileBytes(salida, correlacion::texto_restitucion(*e, 1, kSeries)))
+    if (!comprobar_salida(salida, std::span<const std::string>(e->ficheros).subspan(1, e->n_estaciones)) ||
+        !platform::writeFileBytes(salida, correlacion::texto_restitucion(*e, 1, kSeries)))
       return banco::fallo(estado);
   }
   banco::comprobar(estado);
@@ -187,8 +190,8 @@ void Proyecto(benchmark::State& estado) {
   auto e = std::make_unique<etp::EstadoEtp>();
   for (int i = 0; i < 12 * kAños; ++i)
     e->tabla_temperaturas[i].temperatura = banco::numero(banco::temperatura(1960 + i / 12, i % 12 + 1));
-  const std::string ruta = estado.range(0) ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "proyecto.in"
-                                           : std::filesystem::path(Carpeta::una().ruta("proyecto.in"));
+  const std::string ruta =
+      estado.range(0) ? platform::executableFolder() + "proyecto.in" : Carpeta::una().ruta("proyecto.in");
   for (auto _ : estado)
     if (!etp::guardar_proyecto(ruta, etp::kThornthwaite, cajas, *e)) return banco::fallo(estado);
   banco::comprobar(estado);

@@ -126,9 +126,10 @@ void Blaney_bucle(benchmark::State& estado) {
 }
 BENCHMARK(Blaney_bucle)->Name("Blaney/bucle");
 
-// Turc and Coutagne: one annual figure and its warning.
+// Turc and Coutagne: one annual figure and its warning, by the engine's formula and by the
+// plain one below.
 template <Etr (*formula)(double, double)>
-void Etr_nucleo(benchmark::State& estado) {
+void Etr_anual(benchmark::State& estado) {
   const Años& a = años();
   std::vector<double> etr(kAños);
   std::vector<char> aviso(kAños);
@@ -143,47 +144,24 @@ void Etr_nucleo(benchmark::State& estado) {
   }
   por_año(estado);
 }
-BENCHMARK(Etr_nucleo<etr_turc>)->Name("Turc/nucleo");
-BENCHMARK(Etr_nucleo<etr_coutagne>)->Name("Coutagne/nucleo");
 
-void Turc_bucle(benchmark::State& estado) {
-  const Años& a = años();
-  std::vector<double> etr(kAños);
-  std::vector<char> aviso(kAños);
-  for (auto _ : estado) {
-    for (int y = 0; y < kAños; ++y) {
-      const double t = a.t_anual[y], p = a.p_anual[y];
-      const double l = 300 + 25 * t + 0.05 * (t * t * t);
-      const double v = p / std::sqrt(0.9 + (p * p) / (l * l));
-      aviso[y] = v > p;
-      etr[y] = v > p ? p : v;
-    }
-    benchmark::DoNotOptimize(etr.data());
-    benchmark::DoNotOptimize(aviso.data());
-  }
-  por_año(estado);
+Etr turc_simple(double t, double p) {
+  const double l = 300 + 25 * t + 0.05 * (t * t * t);
+  const double v = p / std::sqrt(0.9 + (p * p) / (l * l));
+  return {v > p ? p : v, v > p};
 }
-BENCHMARK(Turc_bucle)->Name("Turc/bucle");
 
-void Coutagne_bucle(benchmark::State& estado) {
-  const Años& a = años();
-  std::vector<double> etr(kAños);
-  std::vector<char> aviso(kAños);
-  for (auto _ : estado) {
-    for (int y = 0; y < kAños; ++y) {
-      const double p = a.p_anual[y];
-      const double lambda = 1 / (0.8 + 0.14 * a.t_anual[y]);
-      const double pm = p / 1000;
-      const bool fuera = pm < 1 / (8 * lambda) || pm > 1 / (2 * lambda);
-      aviso[y] = fuera;
-      etr[y] = fuera ? p : 1000 * (pm - lambda * (pm * pm));
-    }
-    benchmark::DoNotOptimize(etr.data());
-    benchmark::DoNotOptimize(aviso.data());
-  }
-  por_año(estado);
+Etr coutagne_simple(double t, double p) {
+  const double lambda = 1 / (0.8 + 0.14 * t);
+  const double pm = p / 1000;
+  const bool fuera = pm < 1 / (8 * lambda) || pm > 1 / (2 * lambda);
+  return {fuera ? p : 1000 * (pm - lambda * (pm * pm)), fuera};
 }
-BENCHMARK(Coutagne_bucle)->Name("Coutagne/bucle");
+
+BENCHMARK(Etr_anual<etr_turc>)->Name("Turc/nucleo");
+BENCHMARK(Etr_anual<etr_coutagne>)->Name("Coutagne/nucleo");
+BENCHMARK(Etr_anual<turc_simple>)->Name("Turc/bucle");
+BENCHMARK(Etr_anual<coutagne_simple>)->Name("Coutagne/bucle");
 
 // The water balance of a year with a capacity of 100 mm, the reserve carried over.
 TablaMeses etp_tipo() {

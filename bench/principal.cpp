@@ -30,8 +30,7 @@ class Resumen : public benchmark::ConsoleReporter {
       // A median replaces the single runs of its repetitions.
       if (!mediana && medianas_.count(nombre)) continue;
       if (mediana) medianas_[nombre] = true;
-      tiempos_[nombre] = {r.GetAdjustedRealTime(), benchmark::GetTimeUnitString(r.time_unit)};
-      segundos_[nombre] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      tiempos_[nombre] = {r.GetAdjustedRealTime(), r.time_unit};
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -39,7 +38,8 @@ class Resumen : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\n%-48s %14s\n", "benchmark", "time");
-    for (const auto& [nombre, t] : tiempos_) std::printf("%-48s %11.0f %s\n", nombre.c_str(), t.valor, t.unidad);
+    for (const auto& [nombre, t] : tiempos_)
+      std::printf("%-48s %11.0f %s\n", nombre.c_str(), t.valor, benchmark::GetTimeUnitString(t.unidad));
     std::printf("\n%-16s %s\n", "nucleo / bucle", "ratio");
     for (const auto& [nombre, t] : tiempos_) {
       const size_t barra = nombre.rfind("/nucleo");
@@ -49,17 +49,18 @@ class Resumen : public benchmark::ConsoleReporter {
       std::printf("%-16s %.2f\n", nombre.substr(0, barra).c_str(), t.valor / bucle->second.valor);
     }
 #ifdef BRISALDE_BENCH_VISOR
-    resumen_visor(segundos_);
+    std::map<std::string, double> segundos;
+    for (const auto& [nombre, t] : tiempos_) segundos[nombre] = t.valor / benchmark::GetTimeUnitMultiplier(t.unidad);
+    resumen_visor(segundos);
 #endif
   }
 
  private:
   struct Tiempo {
     double valor;
-    const char* unidad;
+    benchmark::TimeUnit unidad;
   };
   std::map<std::string, Tiempo> tiempos_;
-  std::map<std::string, double> segundos_;
   std::map<std::string, bool> medianas_;
 };
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "carpeta_bench.h"
+#include "platform/cp1252.h"
 #include "platform/textfile.h"
 #include "viewer/visor.h"
 #include "visor_bench.h"
@@ -42,8 +43,9 @@ const std::string& fichero(int mb) {
     }
     bytes.resize(total - 2);
     bytes += "\r\n";
-    ruta = banco::Carpeta::una().ruta("informe_" + std::to_string(mb) + "MB.txt");
-    platform::writeFileBytes(ruta, bytes);
+    const std::string nombre = "informe_" + std::to_string(mb) + "MB.txt";
+    banco::Carpeta::una().escribir(nombre, bytes);
+    ruta = banco::Carpeta::una().ruta(nombre);
   }
   return ruta;
 }
@@ -72,12 +74,11 @@ void Abrir(benchmark::State& estado, int mb) {
 // The plain loop: the bytes read and decoded through a table, line ends into one character.
 void AbrirBucle(benchmark::State& estado, int mb) {
   const std::string& ruta = fichero(mb);
+  // The character of every byte, decoded once before the timing.
+  std::array<char, 256> todos{};
+  for (int b = 0; b < 256; ++b) todos[b] = static_cast<char>(b);
   std::array<char16_t, 256> tabla{};
-  for (int b = 0; b < 256; ++b) tabla[b] = static_cast<char16_t>(b);
-  const char16_t altos[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6, 0x2030, 0x160,
-                              0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                              0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
-  for (int b = 0; b < 32; ++b) tabla[0x80 + b] = altos[b];
+  platform::cp1252ToUtf16(std::string_view(todos.data(), todos.size()), tabla.data());
   for (auto _ : estado) {
     const auto bytes = platform::readFileBytes(ruta);
     if (!bytes) banco::fallo(estado);

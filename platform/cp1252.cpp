@@ -82,6 +82,17 @@ size_t asciiRun(std::string_view text) {
   return i;
 }
 
+// The character of every byte, looked up in one step.
+constexpr std::array<char16_t, 256> kChars = [] {
+  std::array<char16_t, 256> t{};
+  for (size_t b = 0; b < t.size(); ++b)
+    t[b] = static_cast<char16_t>(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
+  return t;
+}();
+
+// The character of a byte; byteOf below does the reverse.
+char16_t charOf(char b) { return kChars[static_cast<unsigned char>(b)]; }
+
 // The byte of a code point in the page; -1 when it has none (or for -1, a malformed one).
 int byteOf(long cp) {
   if (cp < 0) return -1;
@@ -141,8 +152,7 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     out.append(bytes.data() + i, run);
     i += run;
     if (i == bytes.size()) break;
-    const auto b = static_cast<unsigned char>(bytes[i++]);
-    appendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
+    appendUtf8(out, charOf(bytes[i++]));
   }
   return out;
 }
@@ -184,10 +194,7 @@ std::optional<char32_t> firstCharOutsideCp1252(std::u16string_view text) {
 }
 
 void cp1252ToUtf16(std::string_view bytes, char16_t* out) {
-  for (const char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    *out++ = static_cast<char16_t>(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : u);
-  }
+  for (const char b : bytes) *out++ = charOf(b);
 }
 
 std::optional<char32_t> appendCp1252CrLf(std::string& out, std::u16string_view text) {

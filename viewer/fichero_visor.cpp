@@ -3,7 +3,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <array>
 
 #include "platform/cp1252.h"
 
@@ -11,18 +10,6 @@ namespace {
 
 std::u16string_view unidades(const QString& texto) {
   return {reinterpret_cast<const char16_t*>(texto.utf16()), static_cast<size_t>(texto.size())};
-}
-
-// The character of each byte, looked up once.
-const std::array<char16_t, 256>& caracteres() {
-  static const std::array<char16_t, 256> tabla = [] {
-    std::array<char, 256> bytes{};
-    for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
-    std::array<char16_t, 256> t{};
-    platform::cp1252ToUtf16(std::string_view(bytes.data(), bytes.size()), t.data());
-    return t;
-  }();
-  return tabla;
 }
 
 }  // namespace
@@ -33,20 +20,21 @@ QString texto_de_bytes(std::string_view bytes) {
   const bool agrupar = lineas > static_cast<size_t>(kLineasSinAgrupar);
 
   // One character a byte at most: written in place, then cut to what was written.
-  const std::array<char16_t, 256>& tabla = caracteres();
   QString texto(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   char16_t* const inicio = reinterpret_cast<char16_t*>(texto.data());
   char16_t* escrito = inicio;
   const char16_t* parrafo = inicio;  // where the paragraph being filled starts
   int lineas_parrafo = 0;
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* const fin = b + bytes.size();
-  for (; b < fin; ++b) {
-    if (*b != '\n' && *b != '\r') {
-      *escrito++ = tabla[*b];
-      continue;
-    }
-    if (*b == '\r' && b + 1 < fin && b[1] == '\n') ++b;
+  const char* b = bytes.data();
+  const char* const fin = b + bytes.size();
+  while (true) {
+    // The line, decoded in one call; then its end, if it has one.
+    const char* const eol = std::find_if(b, fin, [](char c) { return c == '\n' || c == '\r'; });
+    platform::cp1252ToUtf16(std::string_view(b, static_cast<size_t>(eol - b)), escrito);
+    escrito += eol - b;
+    if (eol == fin) break;
+    b = eol + 1;
+    if (*eol == '\r' && b < fin && *b == '\n') ++b;
     if (agrupar && ++lineas_parrafo < kLineasPorParrafo && escrito - parrafo < kCaracteresPorParrafo) {
       *escrito++ = u'\u2028';
     } else {
@@ -57,15 +45,6 @@ QString texto_de_bytes(std::string_view bytes) {
   }
   texto.truncate(escrito - inicio);
   return texto;
-}
-
-std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado) {
-  std::string bytes;
-  if (const auto c = platform::appendCp1252CrLf(bytes, unidades(texto))) {
-    rechazado = *c;
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 std::optional<char32_t> volcar_documento(const QTextDocument& documento,

@@ -26,13 +26,10 @@ inline constexpr int kCaracteresPorParrafo = 8192;
 // of a long file.
 QString texto_de_bytes(std::string_view bytes);
 
-// The text box's text (as QTextDocument::toRawText gives it: U+2029 between paragraphs,
-// U+2028 between the lines of one; "\n" too) as Windows-1252 bytes with CR LF line ends;
-// nullopt, with the character in `rechazado`, when it holds one that Windows-1252 cannot.
-std::optional<std::string> bytes_de_texto(const QString& texto, char32_t& rechazado);
-// The same of the text box's document, handed to `escribir` in pieces of about a megabyte;
-// the first character that Windows-1252 cannot hold, when there is one (the bytes before it
-// are handed all the same).
+// The text box's document as Windows-1252 bytes with CR LF line ends (between paragraphs and
+// at each U+2028 inside one), handed to `escribir` in pieces of about a megabyte; the first
+// character that Windows-1252 cannot hold, when there is one (pieces before it may have been
+// handed already).
 std::optional<char32_t> volcar_documento(const QTextDocument& documento,
                                          const std::function<void(std::string_view)>& escribir);
 

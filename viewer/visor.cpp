@@ -53,12 +53,20 @@ bool rechazar(const QString& texto) {
 // The lines of a paragraph: one more than the line separators in it.
 int lineas_de(const QTextBlock& parrafo) { return 1 + static_cast<int>(parrafo.text().count(QChar::LineSeparator)); }
 
-// The line (from 0) of a position in the document, counted as the file counts them.
-int linea_de(const QTextDocument& documento, int posicion) {
+struct LineaColumna {
+  int linea;
+  int columna;
+};
+
+// The line (from 0) of a position in the document, counted as the file counts them, and the
+// column in it.
+LineaColumna linea_de(const QTextDocument& documento, int posicion) {
   const QTextBlock parrafo = documento.findBlock(posicion);
   int linea = 0;
   for (QTextBlock b = documento.begin(); b.isValid() && b != parrafo; b = b.next()) linea += lineas_de(b);
-  return linea + static_cast<int>(parrafo.text().left(posicion - parrafo.position()).count(QChar::LineSeparator));
+  const QString antes = parrafo.text().left(posicion - parrafo.position());
+  return {linea + static_cast<int>(antes.count(QChar::LineSeparator)),
+          static_cast<int>(antes.size() - 1 - antes.lastIndexOf(QChar::LineSeparator))};
 }
 
 // A cursor at the column of the line, each as near as the document allows.
@@ -340,10 +348,8 @@ void Visor::seguir_fichero() {
 
 void Visor::recargar(const FicheroVisor& fichero) {
   QTextDocument& documento = *texto_->document();
-  const int arriba = linea_de(documento, texto_->cursorForPosition(QPoint(0, 0)).position());
-  const QTextCursor cursor = texto_->textCursor();
-  const int linea = linea_de(documento, cursor.position());
-  const int columna = cursor.position() - cursor_en(documento, linea, 0).position();
+  const int arriba = linea_de(documento, texto_->cursorForPosition(QPoint(0, 0)).position()).linea;
+  const auto [linea, columna] = linea_de(documento, texto_->textCursor().position());
   const int horizontal = texto_->horizontalScrollBar()->value();
 
   texto_->setPlainText(fichero.texto);
@@ -426,7 +432,7 @@ bool Visor::guardar() {
   if (ruta_.empty()) return guardar_como();
   // A file that was not changed is never rewritten; one that is gone is written anew.
   if (!texto_->document()->isModified() && platform::fileStamp(ruta_)) return true;
-  return se_puede_escribir(ruta_) && reemplazar_si_cambio() && escribir(ruta_);
+  return comprobar_salida(ruta_, std::span<const std::string>()) && reemplazar_si_cambio() && escribir(ruta_);
 }
 
 bool Visor::guardar_como() {
@@ -439,15 +445,8 @@ bool Visor::guardar_como() {
     tomar_fichero(destino, sello_);
     return true;
   }
-  if (!se_puede_escribir(destino)) return false;
+  if (!comprobar_salida(destino, std::span<const std::string>())) return false;
   return (!mismo || reemplazar_si_cambio()) && escribir(destino);
-}
-
-bool Visor::se_puede_escribir(const std::string& ruta) {
-  const Choque choque = choque_de_salida(ruta, std::span<const std::string>());
-  if (choque == Choque::ninguno) return true;
-  platform::desktop().message(mensaje_choque(ruta, choque));
-  return false;
 }
 
 bool Visor::reemplazar_si_cambio() {

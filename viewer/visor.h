@@ -68,8 +68,6 @@ class Visor : public QMainWindow {
   void recargar(const FicheroVisor& fichero);
   // Asks before unsaved changes are dropped; false when the user stays.
   bool seguir_sin_cambios();
-  // False, after telling the user, when `ruta` is one of the program's read-only files.
-  bool se_puede_escribir(const std::string& ruta);
   // False when the file changed on disk since it was read or written and the user does not
   // want it replaced.
   bool reemplazar_si_cambio();

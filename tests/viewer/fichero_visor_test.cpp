@@ -29,6 +29,31 @@ QString con_caracter(char32_t c) {
   return s + QStringLiteral("c");
 }
 
+// What saving writes of a text with the text box's line ends in it ("\n", U+2028 and
+// U+2029): the encoding volcar_documento gives each paragraph; nullopt, with the character
+// in `rechazado`, for one that Windows-1252 cannot hold.
+std::optional<std::string> codificado(const QString& texto, char32_t& rechazado) {
+  std::string bytes;
+  const std::u16string_view unidades(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                     static_cast<size_t>(texto.size()));
+  if (const auto c = platform::appendCp1252CrLf(bytes, unidades)) {
+    rechazado = *c;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The viewer's save of a text: the text put in a text box's document, as the viewer puts a
+// file, and the document written by volcar_documento.
+std::optional<std::string> guardado(const QString& texto) {
+  QTextDocument documento;
+  documento.setDocumentLayout(new QPlainTextDocumentLayout(&documento));
+  documento.setPlainText(texto);
+  std::string bytes;
+  if (volcar_documento(documento, [&](std::string_view trozo) { bytes += trozo; })) return std::nullopt;
+  return bytes;
+}
+
 // Every character goes through the viewer's check and its save: refused exactly when
 // Windows-1252 has no byte for it, so none is ever written as '?' (U+FEFF among them). The
 // C1 controls of the five undefined bytes pass, so that a file holding them saves unchanged.
@@ -47,7 +72,7 @@ TEST(FicheroVisor, EveryCodePointWindows1252CannotHoldIsRefused) {
     const QString texto = con_caracter(c);
     const auto hallado = caracter_fuera_de_cp1252(texto);
     char32_t al_guardar = 0;
-    const auto bytes = bytes_de_texto(texto, al_guardar);
+    const auto bytes = codificado(texto, al_guardar);
     if (pagina.count(c)) {
       ASSERT_EQ(hallado, std::nullopt) << std::hex << static_cast<long>(c);
       ASSERT_TRUE(bytes.has_value()) << std::hex << static_cast<long>(c);
@@ -87,13 +112,10 @@ TEST(FicheroVisor, LineEndsBothWays) {
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(texto_de_bytes(c.bytes), c.texto) << c.bytes;
-    char32_t rechazado = 0;
-    EXPECT_EQ(bytes_de_texto(c.texto, rechazado), c.guardado) << c.bytes;
+    EXPECT_EQ(guardado(c.texto), c.guardado) << c.bytes;
   }
   // The text box's own line ends: between paragraphs, and Shift+Enter's inside one.
-  char32_t rechazado = 0;
-  EXPECT_EQ(bytes_de_texto(QString::fromUtf8("uno\u2029dos\u2028tres\u2029"), rechazado),
-            std::string("uno\r\ndos\r\ntres\r\n"));
+  EXPECT_EQ(guardado(QString::fromUtf8("uno\u2029dos\u2028tres\u2029")), std::string("uno\r\ndos\r\ntres\r\n"));
 }
 
 // A file of many lines, `n` lines of `ancho` characters, "\r\n" after each.
@@ -130,8 +152,7 @@ TEST(FicheroVisor, ALongFileGoesManyLinesToAParagraphAndComesBackTheSame) {
     for (const QString& p : parrafos) mayor = std::max(mayor, p.size());
     EXPECT_LE(mayor, kCaracteresPorParrafo + c.ancho + 1) << c.lineas;
     EXPECT_EQ(texto.count(QLatin1Char('\n')) + texto.count(QChar::LineSeparator), c.lineas);
-    char32_t rechazado = 0;
-    EXPECT_EQ(bytes_de_texto(texto, rechazado), bytes) << c.lineas;
+    EXPECT_EQ(guardado(texto), bytes) << c.lineas;
   }
 }
 
