@@ -3,8 +3,6 @@
 // characters and searching.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -253,14 +251,11 @@ TEST_F(VisorPrueba, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
   const std::string ruta = prueba::escribir(dir, "serie.txt", "1961\r\n");
   ASSERT_TRUE(v.abrir(ruta));
   escribir_en(0, QString(64, '9'));
-  struct rlimit limite {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-  const struct rlimit pequeño = {16, limite.rlim_max};
-  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pequeño), 0);
-  menu("menu_archivo_guardar");
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  ::signal(SIGXFSZ, senal);
+  {
+    const prueba::EscriturasFallidas limite(16);
+    ASSERT_TRUE(limite.puesto());
+    menu("menu_archivo_guardar");
+  }
   EXPECT_EQ(prueba::leer(ruta), "1961\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);  // no temporary left
   EXPECT_EQ(v.windowTitle(), "*serie.txt - Brisalde");
