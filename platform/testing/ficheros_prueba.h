@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,13 @@ inline std::string escribir(const platform::TempDir& dir, const std::string& nom
   const std::string ruta = dir.file(nombre);
   platform::writeFileBytes(ruta, bytes);
   return ruta;
+}
+
+// The names of the entries of `carpeta`.
+inline std::set<std::string> nombres(const std::string& carpeta) {
+  std::set<std::string> n;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) n.insert(e.path().filename().string());
+  return n;
 }
 
 // The bytes of a file, or a text no file of the tests holds when it cannot be read.
