@@ -1,17 +1,24 @@
 #pragma once
 // A user's key presses and clicks as real events, for the tests where the focus matters:
 // the window made active as the window system makes it, clicks that arrive at the native
-// window (where the focus checks see them first), typing over a box's text, Tab.
+// window (where the focus checks see them first), typing over a box's text, Tab, a real
+// message box answered with the mouse.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <functional>
 
 namespace prueba {
 
@@ -61,6 +68,37 @@ inline void tab(QWidget& ventana) {
   ASSERT_NE(foco, nullptr);
   QTest::keyClick(foco, Qt::Key_Tab);
   esperar();
+}
+
+// Runs `accion`, which shows a real modal message box, and once the box is up runs
+// `mientras` with it and clicks its button `boton` with the mouse; what `accion` returns. A
+// box that does not come within ten seconds, or lacks the button, is a test failure (and
+// is closed).
+template <typename Accion>
+auto responder(const char* boton, Accion accion, const std::function<void(QMessageBox&)>& mientras = {}) {
+  QTimer espera;
+  QElapsedTimer pasado;
+  pasado.start();
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja && caja->isVisible()) {
+      espera.stop();
+      if (mientras) mientras(*caja);
+      for (QAbstractButton* b : caja->buttons()) {
+        if (b->text() == QString::fromUtf8(boton)) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button " << boton << " in the box " << caja->text().toStdString();
+      caja->reject();
+    } else if (pasado.elapsed() > 10000) {
+      espera.stop();
+      ADD_FAILURE() << "no box came to answer " << boton;
+    }
+  });
+  espera.start(5);
+  return accion();
 }
 
 }  // namespace prueba

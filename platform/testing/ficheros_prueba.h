@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,13 @@ inline std::string escribir(const platform::TempDir& dir, const std::string& nom
   return ruta;
 }
 
+// The names of the entries of `carpeta`.
+inline std::set<std::string> nombres(const std::string& carpeta) {
+  std::set<std::string> n;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) n.insert(e.path().filename().string());
+  return n;
+}
+
 // The bytes of a file, or a text no file of the tests holds when it cannot be read.
 inline std::string leer(const std::string& ruta) {
   return platform::readFileBytes(ruta).value_or("<no se puede leer>");
@@ -37,17 +46,18 @@ inline int paginas_pdf(const std::string& ruta) {
   return n;
 }
 
-// While it lives, no file of the process takes a byte, as on a full disk: every write of a
-// file's content fails, while files still open for writing (so the write checks pass).
-// The tests run as root, so modes cannot do it.
+// While it lives, no file of the process grows past `bytes` (none by default), as on a full
+// disk: every write of a file's content beyond it fails, while files still open for writing
+// (so the write checks pass). The tests run as root, so modes cannot do it.
 class EscriturasFallidas {
  public:
-  EscriturasFallidas() {
-    ::getrlimit(RLIMIT_FSIZE, &antes_);
+  explicit EscriturasFallidas(rlim_t bytes = 0) {
+    const bool leido = ::getrlimit(RLIMIT_FSIZE, &antes_) == 0;
     senal_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit nada = antes_;
-    nada.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &nada);
+    rlimit limite = antes_;
+    limite.rlim_cur = bytes;
+    const bool fijado = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    puesto_ = leido && fijado;
   }
   ~EscriturasFallidas() {
     ::setrlimit(RLIMIT_FSIZE, &antes_);
@@ -56,9 +66,13 @@ class EscriturasFallidas {
   EscriturasFallidas(const EscriturasFallidas&) = delete;
   EscriturasFallidas& operator=(const EscriturasFallidas&) = delete;
 
+  // Whether the limit was read and set.
+  bool puesto() const { return puesto_; }
+
  private:
   rlimit antes_{};
   sighandler_t senal_{};
+  bool puesto_ = false;
 };
 
 // Runs `trabajo` in a child process and kills it with SIGKILL `espera` after it started;

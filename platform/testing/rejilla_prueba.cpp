@@ -44,4 +44,6 @@ std::vector<std::string> textos_recortados(const QTableWidget& rejilla) {
   return recortados;
 }
 
+int pixeles(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
+
 }  // namespace platform::prueba

@@ -1,10 +1,12 @@
 #pragma once
-// What the grid tests check of the columns: that every text shows whole in its cell.
+// What the grid tests check of the columns: that every text shows whole in its cell, and
+// widths given in twips.
 
 #include <string>
 #include <vector>
 
 class QTableWidget;
+class QWidget;
 
 namespace platform::prueba {
 
@@ -12,5 +14,8 @@ namespace platform::prueba {
 // as row -1): a cell's text, measured in its font, plus the cell's margins and grid line
 // must fit the column's width. Hidden columns are skipped.
 std::vector<std::string> textos_recortados(const QTableWidget& rejilla);
+
+// `twips` in the pixels of `w`'s screen.
+int pixeles(const QWidget& w, int twips);
 
 }  // namespace platform::prueba

@@ -1,49 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/printing.h"
 #include "platform/qt_desktop.h"
+#include "platform/testing/eventos_reales.h"
 #include "platform/testing/scripted.h"
 
 namespace platform {
 namespace {
 
 // Runs `show`, which shows a real modal box with `text`, and clicks the box's button
-// `caption` with the mouse once the box is up. A box that never comes, or lacks the button,
-// is a test failure and is closed.
+// `caption` with the mouse once the box is up.
 template <typename Show>
 auto clickWhenShown(const std::string& text, const char* caption, Show show) {
-  QTimer timer;
-  QElapsedTimer waited;
-  waited.start();
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box && box->isVisible()) {
-      timer.stop();
-      EXPECT_EQ(box->text().toStdString(), text);
-      for (QAbstractButton* b : box->buttons()) {
-        if (b->text() == QString::fromUtf8(caption)) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          return;
-        }
-      }
-      ADD_FAILURE() << "no button " << caption << " in the box " << text;
-      box->reject();
-    } else if (waited.elapsed() > 10000) {
-      timer.stop();
-      ADD_FAILURE() << "the box never showed: " << text;
-    }
-  });
-  timer.start(5);
-  return show();
+  SCOPED_TRACE(text);
+  return prueba::responder(caption, show, [&](QMessageBox& box) { EXPECT_EQ(box.text().toStdString(), text); });
 }
 
 }  // namespace

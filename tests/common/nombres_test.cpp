@@ -24,6 +24,7 @@
 namespace {
 
 using prueba::leer;
+using prueba::nombres;
 
 // A project format through its title box and its report box.
 struct Formato {
@@ -110,12 +111,6 @@ const Formato kFormatos[] = {
        return std::pair{c.titulo, c.salida};
      }},
 };
-
-std::set<std::string> nombres(const std::string& carpeta) {
-  std::set<std::string> n;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta)) n.insert(e.path().filename().string());
-  return n;
-}
 
 class Nombres : public ::testing::Test {
  protected:

@@ -173,7 +173,7 @@ class Vista : public Inicio {
     desktop.modalHandlers.push_back([this, &celdas](QWidget& w) {
       auto* t = w.findChild<RejillaVista*>(QStringLiteral("tablon"));
       recortados = platform::prueba::textos_recortados(*t);
-      minimo = 670 * t->logicalDpiX() / 1440;
+      minimo = platform::prueba::pixeles(*t, 670);
       anchos.clear();
       for (int c = 0; c < t->columnas(); ++c) anchos.push_back(t->columnWidth(c));
       // The window makes room for every column.

@@ -298,7 +298,7 @@ TEST_F(Inicio, PreviewShowsEveryTextWhole) {
                          "1991 -.123456789012345\r\n1992 123456789012345\r\n");
   e.series[1] = escribir(dir, "cortos.txt", serie(1990, {1, 2}));
   inicio.poner_entradas(e);
-  const int minimo = 1250 * tabla().logicalDpiX() / 1440;
+  const int minimo = platform::prueba::pixeles(tabla(), 1250);
 
   inicio.vista_previa_Click(0);
   EXPECT_EQ(celda(2, 2), "-123456789,012345");

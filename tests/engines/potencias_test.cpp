@@ -8,13 +8,13 @@
 
 #include <cmath>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "engines/datos_etp.h"
 #include "engines/thornthwaite.h"
 #include "engines/turc_coutagne.h"
 #include "platform/numtext.h"
+#include "platform/testing/diferencias.h"
 
 namespace {
 
@@ -83,14 +83,7 @@ double como_dato(double v, std::mt19937_64& rng) {
   }
 }
 
-struct Diferencias {
-  int total = 0;
-  std::ostringstream primeras;
-  void comparar(const std::string& nueva, const std::string& antes, const std::string& que) {
-    if (nueva == antes) return;
-    if (++total <= 10) primeras << que << ": \"" << nueva << "\" in place of \"" << antes << "\"\n";
-  }
-};
+using prueba::Diferencias;
 
 // Annual mean temperatures of -5 to 35 °C, rainfalls of 0 to 3000 mm; the year's line prints
 // ETR and the rainfall left under "#.##".

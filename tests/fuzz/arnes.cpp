@@ -1,7 +1,6 @@
 #include "arnes.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -11,28 +10,10 @@
 
 #include "platform/item_reader.h"
 #include "platform/messages.h"
+#include "platform/testing/temp_dir.h"
 
 namespace arnes {
 namespace {
-
-class Carpeta {
- public:
-  Carpeta() {
-    const char* dada = std::getenv("BRISALDE_FUZZ_TMP");
-    const bool shm = ::access("/dev/shm", W_OK) == 0;
-    std::string plantilla = std::string(dada && *dada ? dada : shm ? "/dev/shm" : "/tmp") + "/brisalde_fuzz_XXXXXX";
-    if (::mkdtemp(plantilla.data()) == nullptr) exige(false, "a temporary folder can be made");
-    ruta_ = plantilla;
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    std::filesystem::remove_all(ruta_, ec);
-  }
-  const std::string& ruta() const { return ruta_; }
-
- private:
-  std::string ruta_;
-};
 
 class Silencio : public platform::Messages {
  public:
@@ -51,11 +32,26 @@ bool nombre_valido(std::string_view n) {
 
 constexpr std::string_view kCorte = "--8<-- ";
 
+// The first item of the text read as a number (blanks and line ends skipped), 0 when none.
+double primer_numero(std::string_view texto) {
+  platform::ItemReader lector(texto);
+  return lector.number().value_or(0);
+}
+
 }  // namespace
 
 const std::string& carpeta() {
-  static Carpeta c;
-  return c.ruta();
+  static const platform::TempDir c = [] {
+    const char* dada = std::getenv("BRISALDE_FUZZ_TMP");
+    try {
+      return platform::TempDir(dada && *dada ? std::filesystem::path(dada) : platform::TempDir::inMemory());
+    } catch (const std::filesystem::filesystem_error&) {
+      exige(false, "a temporary folder can be made");
+      throw;
+    }
+  }();
+  static const std::string ruta = c.str();
+  return ruta;
 }
 
 std::string fichero(const std::string& nombre, std::string_view bytes) {
@@ -103,11 +99,6 @@ Ficheros separar(std::string_view datos, const std::string& nombre_unico) {
     f.preambulo.clear();
   }
   return f;
-}
-
-double primer_numero(std::string_view texto) {
-  platform::ItemReader lector(texto);
-  return lector.number().value_or(0);
 }
 
 int16_t primer_año(std::string_view texto) {

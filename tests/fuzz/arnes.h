@@ -32,9 +32,8 @@ struct Ficheros {
 };
 Ficheros separar(std::string_view datos, const std::string& nombre_unico);
 
-// The first item of the text read as a number (blanks and line ends skipped), 0 when none.
-double primer_numero(std::string_view texto);
-// The same, rounded and held within the 16-bit range.
+// The first item of the text read as a number (blanks and line ends skipped), 0 when none,
+// rounded and held within the 16-bit range.
 int16_t primer_año(std::string_view texto);
 
 // Message boxes and questions of the readers and engines: recorded nowhere, answered No.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/numtext.h"
+#include "platform/testing/diferencias.h"
 #include "formas_referencia.h"
 
 namespace platform {
@@ -74,14 +75,7 @@ double magnitud_al_azar(std::mt19937_64& rng) {
   return (rng() & 1 ? -1 : 1) * std::pow(10.0, u(rng));
 }
 
-struct Diferencias {
-  int total = 0;
-  std::ostringstream primeras;
-  void comparar(const std::string& nueva, const std::string& referencia, const std::string& que) {
-    if (nueva == referencia) return;
-    if (++total <= 10) primeras << que << ": \"" << nueva << "\" in place of \"" << referencia << "\"\n";
-  }
-};
+using ::prueba::Diferencias;
 
 std::string nombre(double v) {
   std::ostringstream s;

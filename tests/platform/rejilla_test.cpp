@@ -13,10 +13,9 @@
 namespace platform {
 namespace {
 
+using prueba::pixeles;
 using prueba::textos_recortados;
 const std::vector<std::string> kNinguno;
-
-int pixeles(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
 
 TEST(RejillaVista, AColumnKeepsItsWidthInTwipsAndWidensForALongerText) {
   RejillaVista r(5, 3, 1, 1);

@@ -50,12 +50,6 @@ class AtomicWrite : public ::testing::TestWithParam<bool> {
  protected:
   AtomicWrite() { useUnnamedTemporaryFiles(GetParam()); }
   ~AtomicWrite() override { useUnnamedTemporaryFiles(true); }
-
-  static std::set<std::string> names(const std::string& folder) {
-    std::set<std::string> n;
-    for (auto& e : std::filesystem::directory_iterator(folder)) n.insert(e.path().filename().string());
-    return n;
-  }
 };
 INSTANTIATE_TEST_SUITE_P(Ways, AtomicWrite, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Unnamed" : "Named"; });
@@ -66,7 +60,7 @@ TEST_P(AtomicWrite, ReplacesWholeAndLeavesNoTemporary) {
   ASSERT_TRUE(writeFileAtomic(f, "old"));
   ASSERT_TRUE(writeFileAtomic(f, "new"));
   EXPECT_EQ(readFileBytes(f), "new");
-  EXPECT_EQ(names(dir.str()), std::set<std::string>{"p.ini"});
+  EXPECT_EQ(prueba::nombres(dir.str()), std::set<std::string>{"p.ini"});
 }
 
 TEST(TextFile, SameFileSeesThroughLinksAndDots) {
@@ -116,7 +110,7 @@ TEST_P(AtomicWrite, FollowsLinksKeepsTheModeAndRemovesALeftTemporary) {
   ::close(fd);
   EXPECT_EQ(readFileBytes(destino), "otra vez");
   const auto nombre = [](const std::string& p) { return p.substr(p.rfind('/') + 1); };
-  EXPECT_EQ(names(dir.file("datos")),
+  EXPECT_EQ(prueba::nombres(dir.file("datos")),
             (std::set<std::string>{"proyecto.in", nombre(otro), nombre(activo)}));
 }
 
@@ -198,7 +192,7 @@ TEST_P(AtomicWrite, NeverTouchesAFileOfTheUserThatBearsATemporaryName) {
       EXPECT_EQ(std::filesystem::read_symlink(ocupado), suyo);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("nada.txt")));
-    EXPECT_EQ(names(dir.str()), (std::set<std::string>{"informe.txt", "suyo.txt", ocupado.substr(ocupado.rfind('/') + 1)}));
+    EXPECT_EQ(prueba::nombres(dir.str()), (std::set<std::string>{"informe.txt", "suyo.txt", ocupado.substr(ocupado.rfind('/') + 1)}));
   }
 }
 
@@ -220,9 +214,9 @@ TEST_P(AtomicWrite, WritesNamesUpTo255Bytes) {
     EXPECT_TRUE(isTempPathOf(tempPathFor(f, 1), f));
     std::filesystem::remove(f);
   }
-  EXPECT_TRUE(names(dir.str()).empty());
+  EXPECT_TRUE(prueba::nombres(dir.str()).empty());
   EXPECT_FALSE(writeFileAtomic(dir.file(std::string(256, 'e')), "x"));
-  EXPECT_TRUE(names(dir.str()).empty());
+  EXPECT_TRUE(prueba::nombres(dir.str()).empty());
 }
 
 // A write killed with SIGKILL at random moments: the file is the old one or the new one, and
@@ -249,10 +243,10 @@ TEST_P(AtomicWrite, AKilledWriteLeavesTheOldFileOrTheNewAndNothingForEver) {
     ASSERT_TRUE(prueba::matar_durante([&] { writeFileAtomic(f, nuevo); }, std::chrono::microseconds(espera(azar))));
     const auto bytes = readFileBytes(f);
     ASSERT_TRUE(bytes == viejo || bytes == nuevo) << (bytes ? bytes->size() : 0) << " bytes";
-    for (const std::string& n : names(dir.str()))
+    for (const std::string& n : prueba::nombres(dir.str()))
       EXPECT_TRUE(n == "serie.txt" || isTempPathOf(dir.file(n), f)) << n;
     ASSERT_TRUE(writeFileAtomic(f, viejo));
-    EXPECT_EQ(names(dir.str()), std::set<std::string>{"serie.txt"});
+    EXPECT_EQ(prueba::nombres(dir.str()), std::set<std::string>{"serie.txt"});
   }
 }
 

@@ -44,7 +44,7 @@ class VistaPrevia : public ti_prueba::VentanaPrueba {
       v.visible = vista.isVisible();
       v.columna0_oculta = t.isColumnHidden(0);
       v.recortados = platform::prueba::textos_recortados(t);
-      v.minimo = 670 * t.logicalDpiX() / 1440;
+      v.minimo = platform::prueba::pixeles(t, 670);
       for (int c = 0; c < t.columnas(); ++c) v.anchos.push_back(t.columnWidth(c));
       for (int r = 0; r < t.filas(); ++r) {
         auto& fila = v.celdas.emplace_back();

@@ -3,8 +3,6 @@
 // characters and searching.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -21,15 +19,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "common/ayuda.h"
 #include "common/common.h"
 #include "platform/cp1252.h"
 #include "platform/qt_desktop.h"
+#include "platform/testing/eventos_reales.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
 #include "platform/textfile.h"
@@ -254,14 +251,11 @@ TEST_F(VisorPrueba, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
   const std::string ruta = prueba::escribir(dir, "serie.txt", "1961\r\n");
   ASSERT_TRUE(v.abrir(ruta));
   escribir_en(0, QString(64, '9'));
-  struct rlimit limite {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-  const struct rlimit pequeño = {16, limite.rlim_max};
-  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pequeño), 0);
-  menu("menu_archivo_guardar");
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  ::signal(SIGXFSZ, senal);
+  {
+    const prueba::EscriturasFallidas limite(16);
+    ASSERT_TRUE(limite.puesto());
+    menu("menu_archivo_guardar");
+  }
   EXPECT_EQ(prueba::leer(ruta), "1961\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);  // no temporary left
   EXPECT_EQ(v.windowTitle(), "*serie.txt - Brisalde");
@@ -540,70 +534,49 @@ TEST_F(VisorPrueba, ADocumentWithoutChangesFollowsItsFileAndKeepsItsPlace) {
   EXPECT_TRUE(desktop.events.empty());
 }
 
-// Answers the next modal box through its button named `boton`, keeping its title and text;
-// `mientras` runs first, with the box open.
-void responder(const QString& boton, QStringList& cajas, std::function<void()> mientras = [] {}) {
-  auto* espera = new QTimer;
-  espera->setInterval(10);
-  auto veces = std::make_shared<int>(0);
-  QObject::connect(espera, &QTimer::timeout, [=, &cajas] {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja && ++*veces < 500) return;  // five seconds at most
-    espera->stop();
-    espera->deleteLater();
-    if (!caja) return;
-    cajas << caja->windowTitle() + ": " + caja->text();
-    mientras();
-    for (QAbstractButton* b : caja->buttons())
-      if (b->text() == boton) b->click();
-  });
-  espera->start();
-}
+// The real desktop installed for its lifetime.
+struct EscritorioReal {
+  EscritorioReal() { platform::setDesktop(&qt); }
+  ~EscritorioReal() { platform::setDesktop(nullptr); }
+  platform::QtDesktop qt;
+};
 
 // With the real boxes and keys: the question is a modal box, and a run that replaces the file
 // meanwhile does not change the document under it.
 TEST(VisorConCajasReales, TheQuestionIsAskedInAModalBoxAndTheDocumentStaysMeanwhile) {
-  platform::QtDesktop escritorio;
-  platform::setDesktop(&escritorio);
+  EscritorioReal escritorio;
   platform::TempDir dir;
   const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
-  {
-    Visor v;
-    ASSERT_TRUE(v.abrir(ruta));
-    v.show();
-    v.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    auto* edit = v.findChild<QPlainTextEdit*>("texto");
-    edit->moveCursor(QTextCursor::EndOfLine);
-    QTest::keyClicks(edit, " nota");
-    platform::writeFileBytes(ruta, informe(3, 2));
-    QStringList cajas;
-    responder("No", cajas, [&] {
-      platform::writeFileBytes(ruta, informe(3, 3));
-      QTest::qWait(300);  // the watch is heard, inside the box's event loop
-    });
-    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(prueba::leer(ruta), informe(3, 3));
-    EXPECT_EQ(v.texto(), "0 ejecución 1 nota\n1 ejecución 1\n2 ejecución 1\n");
-    EXPECT_EQ(v.windowTitle(), "*informe.txt - Brisalde");
-    v.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    responder("Sí", cajas);
-    QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(prueba::leer(ruta), "0 ejecuci\xf3n 1 nota\r\n1 ejecuci\xf3n 1\r\n2 ejecuci\xf3n 1\r\n");
-    EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
-    const QString pregunta = QStringLiteral("Brisalde: ") + QString::fromStdString(kPregunta);
-    EXPECT_EQ(cajas, QStringList({pregunta, pregunta}));
-  }
-  platform::setDesktop(nullptr);
+  Visor v;
+  ASSERT_TRUE(v.abrir(ruta));
+  ASSERT_NO_FATAL_FAILURE(prueba::activar(v));
+  auto* edit = v.findChild<QPlainTextEdit*>("texto");
+  edit->moveCursor(QTextCursor::EndOfLine);
+  QTest::keyClicks(edit, " nota");
+  platform::writeFileBytes(ruta, informe(3, 2));
+  QStringList cajas;
+  const auto anotar = [&](QMessageBox& caja) { cajas << caja.windowTitle() + ": " + caja.text(); };
+  const auto guardar = [&] { QTest::keyClick(v.windowHandle(), Qt::Key_S, Qt::ControlModifier); };
+  prueba::responder("No", guardar, [&](QMessageBox& caja) {
+    anotar(caja);
+    platform::writeFileBytes(ruta, informe(3, 3));
+    QTest::qWait(300);  // the watch is heard, inside the box's event loop
+  });
+  EXPECT_EQ(prueba::leer(ruta), informe(3, 3));
+  EXPECT_EQ(v.texto(), "0 ejecución 1 nota\n1 ejecución 1\n2 ejecución 1\n");
+  EXPECT_EQ(v.windowTitle(), "*informe.txt - Brisalde");
+  ASSERT_NO_FATAL_FAILURE(prueba::activar(v));
+  prueba::responder("Sí", guardar, anotar);
+  EXPECT_EQ(prueba::leer(ruta), "0 ejecuci\xf3n 1 nota\r\n1 ejecuci\xf3n 1\r\n2 ejecuci\xf3n 1\r\n");
+  EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+  const QString pregunta = QStringLiteral("Brisalde: ") + QString::fromStdString(kPregunta);
+  EXPECT_EQ(cajas, QStringList({pregunta, pregunta}));
 }
 
 TEST_F(VisorPrueba, BackInTheWindowTheFileIsLookedAtAgain) {
   const std::string ruta = prueba::escribir(dir, "informe.txt", informe(3, 1));
   ASSERT_TRUE(v.abrir(ruta));
-  v.show();
-  v.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  ASSERT_NO_FATAL_FAILURE(prueba::activar(v));
   platform::writeFileBytes(ruta, informe(3, 2));
   // At once, before the file's watch is heard.
   QEvent activacion(QEvent::ActivationChange);
@@ -711,8 +684,7 @@ TEST_F(VisorPrueba, F3FindsTheNextMatchFromTheFindBox) {
   menu("menu_edicion_buscar");
   auto* dialogo = control<QDialog>(v, "buscar");
   auto* caja = control<QLineEdit>(*dialogo, "buscar_texto");
-  dialogo->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+  ASSERT_NO_FATAL_FAILURE(prueba::activar(*dialogo));
   ASSERT_EQ(QApplication::focusWidget(), caja);
   // Real key events, through the dialog's window.
   QTest::keyClicks(caja, "lluvia");

@@ -9,7 +9,6 @@
 #include <array>
 #include <chrono>
 #include <thread>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engines/textos_motores.h"
@@ -645,11 +644,7 @@ TEST(DosProgramas, CadaResultadoSigueASusPropiasEntradas) {
   llenar_meses_y_separador();
   // The folders in memory where the system has such a place: 200 runs of synced writes take
   // many seconds on a disk.
-  const char* antes = std::getenv("TMPDIR");
-  const std::string tmpdir = antes ? antes : "";
-  if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-  Carpeta carpeta;
-  if (antes) ::setenv("TMPDIR", tmpdir.c_str(), 1); else ::unsetenv("TMPDIR");
+  Carpeta carpeta(platform::TempDir::inMemory());
   platform::ScriptedDesktop desktop;
   struct Programa {
     EstadoEtp estado;

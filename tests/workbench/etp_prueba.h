@@ -22,10 +22,12 @@ namespace etp_prueba {
 
 inline std::string leer(const std::string& ruta) { return platform::readFileBytes(ruta).value_or("<no existe>"); }
 
-// The program's folder with the two day-length tables, made the program's folder.
+// The program's folder with the two day-length tables, made the program's folder; both
+// folders in `base` (the system's temporary folder by default).
 class Carpeta {
  public:
-  Carpeta() {
+  explicit Carpeta(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+      : programa(base), fuera(base) {
     for (const char* t : {"CORRETPT.DAT", "corretpc.dat"})
       platform::writeFileBytes(programa.file(t), leer(std::string(BRISALDE_SOURCE_DIR "/data/") + t));
     std::filesystem::create_directories(fuera.str());

@@ -2,16 +2,12 @@
 // keys, for every type and over a file that already holds another project; and a save killed
 // at random moments by SIGKILL, which leaves the old project or the new one, never a mix.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "etp_prueba.h"
 #include "platform/testing/ficheros_prueba.h"
@@ -52,11 +48,7 @@ class Proyecto : public ::testing::Test {
     for (const ClaveProyecto& k : claves_proyecto(m, c, e))
       ASSERT_TRUE(platform::writeProfileString(k.seccion, k.clave, k.valor, ruta));
   }
-  std::set<std::string> ficheros() const {
-    std::set<std::string> nombres;
-    for (const auto& f : std::filesystem::directory_iterator(dir.str())) nombres.insert(f.path().filename().string());
-    return nombres;
-  }
+  std::set<std::string> ficheros() const { return prueba::nombres(dir.str()); }
 
   platform::ScopedDecimalSeparator separador_;
   platform::TempDir dir;
