@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -43,6 +46,24 @@ TEST_F(Boxes, ATextSetByTheProgramHoldsNoLineBreak) {
   later->setParent(&window);
   later->setText("/datos/\ninforme.txt");
   EXPECT_EQ(later->text(), "/datos/ informe.txt");
+}
+
+// The boxes inside other controls are taken on too: spin boxes, an editable combo box, and
+// one made editable later.
+TEST_F(Boxes, TheBoxesOfOtherControlsHoldNoLineBreak) {
+  auto* spin = new QSpinBox(&window);
+  auto* decimal = new QDoubleSpinBox(&window);
+  auto* combo = new QComboBox(&window);
+  combo->setEditable(true);
+  auto* later = new QComboBox(&window);
+  window.show();
+  later->setEditable(true);
+  for (QLineEdit* box : {spin->findChild<QLineEdit*>(), decimal->findChild<QLineEdit*>(), combo->lineEdit(),
+                         later->lineEdit()}) {
+    ASSERT_NE(box, nullptr);
+    box->setText("a\r\nb");
+    EXPECT_EQ(box->text(), "a b");
+  }
 }
 
 // The keyboard's paste in the middle of a text keeps the cursor after what it pasted and
