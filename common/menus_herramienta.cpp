@@ -25,12 +25,14 @@ bool carga_correcta(CargaProyecto carga, const std::string& ruta, const TextosMe
   return false;
 }
 
-void menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
+bool menu_guardar_proyecto(platform::CommonDialog& dialogo, const TextosMenus& textos,
                            const std::function<Guardado(const std::string& ruta)>& guardar,
                            const std::vector<std::string>& datos) {
-  if (!elegir_proyecto(dialogo, textos, true)) return;
-  if (!comprobar_salida(dialogo.fileName, datos)) return;
-  if (const Guardado g = guardar(dialogo.fileName); !g) platform::desktop().message(g.mensaje);
+  if (!elegir_proyecto(dialogo, textos, true)) return false;
+  if (!comprobar_salida(dialogo.fileName, datos)) return false;
+  const Guardado g = guardar(dialogo.fileName);
+  if (!g) platform::desktop().message(g.mensaje);
+  return static_cast<bool>(g);
 }
 
 void menu_ver_informe(platform::CommonDialog& dialogo, const TextosMenus& textos) {

@@ -70,6 +70,21 @@ Choque choque_de_salida(const std::string& salida, std::initializer_list<std::st
   return choque_de_salida(salida, std::span<const std::string>(entradas.begin(), entradas.size()));
 }
 
+bool es_fichero_del_programa(const std::string& nombre) {
+  // The engines' input and exchange files, which the program writes itself.
+  static const char* const propios[] = {"thorwait.inp", "etpblane.inp", "cultivo.inp", "turcouta.inp",
+                                        "balance1.inp", "balance2.inp", "est1tem.dat",  "est2tem.dat",
+                                        "est1tem.inp",  "turn.inp",     "protoc.bal",   "balan.out"};
+  for (const char* f : propios)
+    if (platform::sameNameNoCase(nombre, f)) return true;
+  // The files that it only reads: the one rule's list.
+  const std::string ruta = platform::programFile(nombre);
+  if (choque_de_salida(ruta, {}) == Choque::programa) return true;
+  // The programs beside the data.
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
+}
+
 std::string mensaje_choque(const std::string& salida, Choque choque) {
   switch (choque) {
     case Choque::entrada:
@@ -93,10 +108,15 @@ bool comprobar_salida(const std::string& salida, std::initializer_list<std::stri
   return comprobar_salida(salida, std::span<const std::string>(entradas.begin(), entradas.size()));
 }
 
-void aplicar_regla_a_los_pdf() {
-  platform::setPdfCheck(
-      [](const std::string& ruta, const std::string& documento) { return comprobar_salida(ruta, {documento}); });
+bool comprobar_pdf(const std::string& ruta, const std::vector<std::string>& entradas) {
+  Choque c = choque_de_salida(ruta, entradas);
+  if (c == Choque::ninguno && reservado_en_carpeta_programa(ruta, es_fichero_del_programa)) c = Choque::programa;
+  if (c == Choque::ninguno) return true;
+  platform::messages().message(mensaje_choque(ruta, c));
+  return false;
 }
+
+void aplicar_regla_a_los_pdf() { platform::setPdfCheck(comprobar_pdf); }
 
 EjecucionConSalidas::EjecucionConSalidas() {
   descartar_creados_por_comprobacion();

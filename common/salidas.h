@@ -28,6 +28,11 @@ Choque choque_de_salida(const std::string& salida, std::initializer_list<std::st
 // lies in the program's folder under a name that `reservado` takes.
 bool reservado_en_carpeta_programa(const std::string& ruta, bool (*reservado)(const std::string& nombre));
 
+// True for the names of the files the program keeps in its folder (the engines' input and
+// exchange files, and the files of the one rule: tables, help texts, programs): no copy or
+// result of a run, nor a printed PDF, may take them.
+bool es_fichero_del_programa(const std::string& nombre);
+
 // The message that names the file: "No se puede escribir en <salida> porque es uno de los
 // ficheros de datos." or "No se puede utilizar <salida> porque es un fichero del programa."
 std::string mensaje_choque(const std::string& salida, Choque choque);
@@ -36,9 +41,11 @@ std::string mensaje_choque(const std::string& salida, Choque choque);
 bool comprobar_salida(const std::string& salida, std::span<const std::string> entradas);
 bool comprobar_salida(const std::string& salida, std::initializer_list<std::string> entradas);
 
-// Makes the desktop apply the rule to the PDF files that printing writes where no printer is
-// installed, the document printed being the input: a PDF never replaces it. Called once at
-// start-up.
+// The rule for a PDF that printing writes where no printer is installed: never over one of
+// `entradas` (the document printed, or the files a window shows) nor over a file the program
+// keeps in its folder (es_fichero_del_programa). False after telling the user.
+bool comprobar_pdf(const std::string& ruta, const std::vector<std::string>& entradas);
+// Makes the desktop apply comprobar_pdf to the PDF files it writes. Called once at start-up.
 void aplicar_regla_a_los_pdf();
 
 // A run in progress: the files that its write checks create are removed again when it ends,

@@ -15,8 +15,8 @@
 
 using namespace correlacion;
 
-cor_grafica::cor_grafica(std::string titular, QWidget* parent)
-    : QMainWindow(parent), titular_(std::move(titular)) {
+cor_grafica::cor_grafica(std::string titular, std::string proyecto, QWidget* parent)
+    : QMainWindow(parent), titular_(std::move(titular)), proyecto_(std::move(proyecto)) {
   setObjectName(QStringLiteral("cor_grafica"));
   setWindowTitle(QStringLiteral("Gráficas Obtenidas"));
 
@@ -65,7 +65,11 @@ void cor_grafica::menu_imprimir_Click() {
   // The image goes out without the menus.
   menu_archivo_->menuAction()->setVisible(false);
   menu_gra1_->menuAction()->setVisible(false);
-  platform::desktop().printWindow(*this);
+  // The PDF never replaces a station of the run or its project.
+  const EstadoCorrelacion& e = estado();
+  std::vector<std::string> entradas(e.ficheros.begin() + 1, e.ficheros.begin() + 1 + e.n_estaciones);
+  entradas.push_back(proyecto_);
+  platform::desktop().printWindow(*this, entradas);
   menu_archivo_->menuAction()->setVisible(true);
   menu_gra1_->menuAction()->setVisible(true);
 }

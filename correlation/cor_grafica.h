@@ -13,8 +13,9 @@ class ChartView;
 class cor_grafica : public QMainWindow {
   Q_OBJECT
  public:
-  // `titular`: the chart title of the main window.
-  explicit cor_grafica(std::string titular, QWidget* parent = nullptr);
+  // `titular`: the chart title of the main window; `proyecto`: the project file the run's
+  // entries came from (empty when none), which a printed PDF never replaces.
+  explicit cor_grafica(std::string titular, std::string proyecto = {}, QWidget* parent = nullptr);
   ~cor_grafica() override;
 
   void Form_Load();
@@ -32,6 +33,7 @@ class cor_grafica : public QMainWindow {
 
  private:
   std::string titular_;
+  std::string proyecto_;
   platform::ChartView* grafico_ = nullptr;
   QMenu* menu_archivo_ = nullptr;
   QMenu* menu_gra1_ = nullptr;

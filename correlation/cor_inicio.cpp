@@ -230,7 +230,7 @@ bool cor_inicio::programa_principal() {
 }
 
 void cor_inicio::mostrar_graficas() {
-  auto* g = new cor_grafica(s(titular_->text()));
+  auto* g = new cor_grafica(s(titular_->text()), proyecto_);
   g->setAttribute(Qt::WA_DeleteOnClose);
   g->Form_Load();
   grafica_ = g;
@@ -265,6 +265,7 @@ void cor_inicio::vista_Click(int Index) {
 void cor_inicio::menu_imprimir_Click() {
   if (!platform::desktop().ask(cor_textos::kPreguntaNuevo, cor_textos::kTituloNuevo)) return;
   poner_entradas({});
+  proyecto_.clear();
 }
 
 void cor_inicio::menu_salir_Click() {
@@ -272,11 +273,13 @@ void cor_inicio::menu_salir_Click() {
 }
 
 void cor_inicio::menu_open_pro_Click() {
-  menu_abrir_proyecto(dialogo, kMenus, cargar_proyecto, [this](const EntradasCorrelacion& e) { poner_entradas(e); });
+  if (menu_abrir_proyecto(dialogo, kMenus, cargar_proyecto, [this](const EntradasCorrelacion& e) { poner_entradas(e); }))
+    proyecto_ = dialogo.fileName;
 }
 
 void cor_inicio::menu_guardar_pro_Click() {
-  menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos);
+  if (menu_guardar_proyecto(dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos))
+    proyecto_ = dialogo.fileName;
 }
 
 void cor_inicio::menu_ver_informe_Click() { menu_ver_informe(dialogo, kMenus); }

@@ -69,4 +69,6 @@ class cor_inicio : public QMainWindow {
   // What the checks handed to the run.
   correlacion::Ejecucion ejecucion_;
   QPointer<cor_grafica> grafica_;
+  // The project file last opened or saved, which the boxes came from (empty after "Nuevo").
+  std::string proyecto_;
 };

@@ -39,7 +39,10 @@ void dibujo_mirtale::Form_Load() {
   gra->setChart(grafica_mirtale(e, estado_));
 }
 
-void dibujo_mirtale::a2_Click() { platform::desktop().printWindow(*this); }
+void dibujo_mirtale::a2_Click() {
+  // The PDF never replaces the series or the project the fit came from.
+  platform::desktop().printWindow(*this, {estado_.fichero_serie, estado_.fichero_proyecto, ventana_.texto("entrada")});
+}
 
 void dibujo_mirtale::a3_Click() { close(); }
 

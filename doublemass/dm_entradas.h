@@ -44,6 +44,7 @@ struct ProcesoDobleMasa {
   std::string informe;
   std::string titulo;
   std::string titular;
+  std::string proyecto;  // the project file the entries came from, empty when none
 
   int cuantas_series() const { return static_cast<int>(rutas.size()); }
 };

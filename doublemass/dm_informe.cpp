@@ -89,7 +89,12 @@ void dm_informe::menu_S_Click() {
   preparar_grafica();
 }
 
-void dm_informe::menu_impr_Click() { platform::desktop().printWindow(*this); }
+void dm_informe::menu_impr_Click() {
+  // The PDF never replaces a series of the run or its project.
+  std::vector<std::string> entradas = proceso_.rutas;
+  entradas.push_back(proceso_.proyecto);
+  platform::desktop().printWindow(*this, entradas);
+}
 
 void dm_informe::menu_salir_Click() {
   const auto volver = al_salir;

@@ -213,6 +213,7 @@ void dm_inicio::adelante_Click() {
   }
   valores = v.valores;
   ProcesoDobleMasa proceso = proceso_de(e, valores);
+  proceso.proyecto = proyecto_;
 
   // Every series must hold the years asked before the window gives way to the results.
   ValoresSeries datos;
@@ -247,6 +248,7 @@ void dm_inicio::menu_nuevo_Click() {
   if (!platform::desktop().ask(dm_textos::kPreguntaNuevo, dm_textos::kTituloNuevo)) return;
   poner_entradas({});
   Dialogo.fileName.clear();
+  proyecto_.clear();
   Tabla_->limpiar();
 }
 
@@ -255,11 +257,13 @@ void dm_inicio::menu_salir_Click() {
 }
 
 void dm_inicio::menu_proyecto_Click() {
-  menu_abrir_proyecto(Dialogo, kMenus, cargar_proyecto, [this](const EntradasDobleMasa& e) { poner_entradas(e); });
+  if (menu_abrir_proyecto(Dialogo, kMenus, cargar_proyecto, [this](const EntradasDobleMasa& e) { poner_entradas(e); }))
+    proyecto_ = Dialogo.fileName;
 }
 
 void dm_inicio::menu_gproyecto_Click() {
-  menu_guardar_proyecto(Dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos);
+  if (menu_guardar_proyecto(Dialogo, kMenus, guardar_proyecto, [this] { return entradas(); }, &ficheros_de_datos))
+    proyecto_ = Dialogo.fileName;
 }
 
 void dm_inicio::menu_verinforme_Click() { menu_ver_informe(Dialogo, kMenus); }

@@ -65,4 +65,6 @@ class dm_inicio : public QMainWindow {
   QPushButton* adelante_ = nullptr;
   RejillaVista* Tabla_ = nullptr;
   QPointer<dm_informe> informe_;
+  // The project file last opened or saved, which the boxes came from (empty after "Nuevo").
+  std::string proyecto_;
 };

@@ -21,7 +21,7 @@ class NoDesktop : public Desktop {
   bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
     return false;
   }
-  bool printWindow(QWidget&) override { return false; }
+  bool printWindow(QWidget&, const std::vector<std::string>&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
@@ -46,8 +46,8 @@ void setDesktop(Desktop* d) {
 
 void setPdfCheck(PdfCheck check) { pdfCheck() = std::move(check); }
 
-bool pdfAllowed(const std::string& path, const std::string& document) {
-  return !pdfCheck() || pdfCheck()(path, document);
+bool pdfAllowed(const std::string& path, const std::vector<std::string>& inputs) {
+  return !pdfCheck() || pdfCheck()(path, inputs);
 }
 
 bool CommonDialog::showOpen() {

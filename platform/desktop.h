@@ -42,14 +42,17 @@ class Desktop : public Messages {
   // could not start). With a printer installed, the print dialog for `printer` (which it
   // sets up) comes first; without one, a save dialog asks for a PDF file, proposing
   // `document` (the document's file or name) with the extension ".pdf", and the same pages
-  // go into it. False when the user cancels, or (after telling the user) when nothing could
-  // be printed.
+  // go into it: never over the document itself, and over any other existing file only
+  // after the user says so. False when the user cancels, or (after telling the user) when
+  // nothing could be printed.
   virtual bool printDocument(QPrinter& printer, const std::string& document,
                              const std::function<bool(QPrinter&)>& paint) = 0;
   // Prints the window's image on the default printer; without a printer, into a PDF file
-  // chosen as for printDocument, proposed under the window's title. False when the user
-  // cancels, or (after telling the user) when it could not be printed.
-  virtual bool printWindow(QWidget& window) = 0;
+  // chosen as for printDocument, proposed under the window's title. `inputs` are the files
+  // the window shows (the series, stations and project of its run): the PDF never replaces
+  // one of them. False when the user cancels, or (after telling the user) when it could not
+  // be printed.
+  virtual bool printWindow(QWidget& window, const std::vector<std::string>& inputs) = 0;
 
   // Starts a program detached with an argument list (never through a shell); false when it
   // could not be started.
@@ -65,11 +68,11 @@ Desktop& desktop();
 void setDesktop(Desktop* desktop);
 
 // The check that a PDF file chosen for a print must pass before it is written: false (after
-// telling the user) refuses it. `document` is the file being printed, empty for a window.
-// Every file passes until the program sets its rule.
-using PdfCheck = std::function<bool(const std::string& path, const std::string& document)>;
+// telling the user) refuses it. `inputs` are the files printed or shown: the document, or a
+// window's inputs. Every file passes until the program sets its rule.
+using PdfCheck = std::function<bool(const std::string& path, const std::vector<std::string>& inputs)>;
 void setPdfCheck(PdfCheck check);
-bool pdfAllowed(const std::string& path, const std::string& document);
+bool pdfAllowed(const std::string& path, const std::vector<std::string>& inputs);
 
 // A window's one file dialog: it keeps its filter and file name between uses, and a
 // cancelled dialog leaves the name as it was.

@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -36,14 +38,35 @@ bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPa
   return f && f(printer, pdfFile.empty() ? nullptr : pdfFile.c_str(), paint);
 }
 
-// The save dialog proposing `proposal`, the rule with `input` as the file printed, then the
-// pages into a temporary file that replaces the chosen one only once it is whole.
-bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& proposal, const std::string& input,
-                  const PaintPages& paint) {
-  const auto chosen = desktop.saveFile(kPdfFilter, pdfProposal(proposal));
+// Something of that name that a PDF would replace: a file, or where a link leads.
+bool wouldReplace(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// The save dialog proposing `proposal` until the user picks a name that the rule allows and
+// that is new or may be replaced; nullopt when the dialog is cancelled or the rule refuses.
+std::optional<std::string> choosePdf(Desktop& desktop, const std::string& proposal,
+                                     const std::vector<std::string>& inputs) {
+  std::string proposed = pdfProposal(proposal);
+  for (;;) {
+    const auto chosen = desktop.saveFile(kPdfFilter, proposed);
+    if (!chosen) return std::nullopt;
+    const std::string path = pdfChosen(*chosen);
+    if (!pdfAllowed(path, inputs)) return std::nullopt;
+    // The dialog itself asks nothing before a file is replaced.
+    if (!wouldReplace(path) || desktop.ask(replaceQuestion(path))) return path;
+    proposed = path;
+  }
+}
+
+// The PDF chosen as choosePdf does, then the pages into a temporary file that replaces the
+// chosen one only once it is whole.
+bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& proposal,
+                  const std::vector<std::string>& inputs, const PaintPages& paint) {
+  const auto chosen = choosePdf(desktop, proposal, inputs);
   if (!chosen) return false;
-  const std::string path = pdfChosen(*chosen);
-  if (!pdfAllowed(path, input)) return false;
+  const std::string& path = *chosen;
   QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/brisalde-XXXXXX.pdf"));
   bool ok = temp.open();
   if (ok) {
@@ -77,12 +100,18 @@ std::string pdfChosen(const std::string& path) {
   return extensionStart(path) == std::string::npos ? path + ".pdf" : path;
 }
 
-bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {
-  return printIntoPdf(desktop, &printer, document, document, paint);
+std::string replaceQuestion(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return "El fichero " + name + " ya existe. ¿Desea reemplazarlo?";
 }
 
-bool printWindowToPdf(Desktop& desktop, QWidget& window) {
-  return printIntoPdf(desktop, nullptr, window.windowTitle().toStdString(), std::string(),
+bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {
+  return printIntoPdf(desktop, &printer, document, {document}, paint);
+}
+
+bool printWindowToPdf(Desktop& desktop, QWidget& window, const std::vector<std::string>& inputs) {
+  return printIntoPdf(desktop, nullptr, window.windowTitle().toStdString(), inputs,
                       [&window](QPrinter& p) { return paintWindow(window, p); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -31,14 +32,21 @@ std::string pdfProposal(const std::string& document);
 // The name chosen in the save dialog, with ".pdf" added when it has no extension.
 std::string pdfChosen(const std::string& path);
 
+// The question before a PDF replaces an existing file: "El fichero <nombre> ya existe.
+// ¿Desea reemplazarlo?", with the file's name.
+std::string replaceQuestion(const std::string& path);
+
 // The save dialog for a PDF file, then `paint` draws the pages on `printer` into a
 // temporary file, which replaces the chosen file (atomically) only once it is complete. The
-// program's rule sees `document` as the file printed, so the PDF never replaces it. False when the dialog is cancelled, or when the program's rule refuses the file (after
-// its message) or it could not be written (after kNoPrinter).
+// program's rule sees `document` as the file printed, so the PDF never replaces it; any
+// other existing file is replaced only after a "Sí" to replaceQuestion, and a "No" brings
+// the dialog back. False when the dialog is cancelled, or when the program's rule refuses
+// the file (after its message) or it could not be written (after kNoPrinter).
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint);
 
-// The same for a window's image, proposed under the window's title.
-bool printWindowToPdf(Desktop& desktop, QWidget& window);
+// The same for a window's image, proposed under the window's title; `inputs` are the files
+// the window shows, which the rule sees as the files printed.
+bool printWindowToPdf(Desktop& desktop, QWidget& window, const std::vector<std::string>& inputs);
 
 // Paints on a printer that the user chose (Qt's choice when null); false, after kNotPrinted,
 // when it could not.

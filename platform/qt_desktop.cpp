@@ -167,8 +167,8 @@ bool QtDesktop::printDocument(QPrinter& printer, const std::string& document, co
   return paintOrTell(*this, &printer, paint);
 }
 
-bool QtDesktop::printWindow(QWidget& window) {
-  if (!printerInstalled()) return printWindowToPdf(*this, window);
+bool QtDesktop::printWindow(QWidget& window, const std::vector<std::string>& inputs) {
+  if (!printerInstalled()) return printWindowToPdf(*this, window, inputs);
   // Qt's choice: the default printer, or the first one when none is the default.
   return paintOrTell(*this, nullptr, [&window](QPrinter& p) { return paintWindow(window, p); });
 }

@@ -27,7 +27,7 @@ class QtDesktop : public Desktop {
   void showModeless(QWidget& window) override;
   bool printDocument(QPrinter& printer, const std::string& document,
                      const std::function<bool(QPrinter&)>& paint) override;
-  bool printWindow(QWidget& window) override;
+  bool printWindow(QWidget& window, const std::vector<std::string>& inputs) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
   void setBusy(bool busy) override;
 };

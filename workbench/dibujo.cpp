@@ -65,7 +65,7 @@ void dibujo::anterior_Click() {
   dibujar();
 }
 
-void dibujo::a2_Click() { platform::desktop().printWindow(*this); }
+void dibujo::a2_Click() { platform::desktop().printWindow(*this, ventana_.ficheros_de_datos()); }
 
 void dibujo::a3_Click() { close(); }
 

@@ -263,6 +263,10 @@ CajasEtp entrada::cajas() const {
   return c;
 }
 
+std::vector<std::string> entrada::ficheros_de_datos() const {
+  return {estado_.fichero_temperaturas, estado_.fichero_pluviometria, texto("entrada")};
+}
+
 std::string entrada::texto(const char* nombre) const {
   const auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre));
   if (const auto* m = qobject_cast<const CajaMascara*>(e)) return m->texto();

@@ -93,6 +93,9 @@ class entrada : public QWidget {
   // The boxes as the runners and the project file read them.
   CajasEtp cajas() const;
   std::string texto(const char* caja) const;
+  // The files the window's data came from: the loaded temperature and rainfall files and
+  // the project.
+  std::vector<std::string> ficheros_de_datos() const;
   bool ver_grafico() const;
   bool ver_resultados() const;
 

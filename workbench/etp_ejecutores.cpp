@@ -205,21 +205,6 @@ bool existe_carpeta(const std::string& ruta) {
 
 }  // namespace
 
-bool es_fichero_del_programa(const std::string& nombre) {
-  // The engines' input and exchange files, which the program writes itself.
-  static const char* const propios[] = {"thorwait.inp", "etpblane.inp", "cultivo.inp", "turcouta.inp",
-                                        "balance1.inp", "balance2.inp", "est1tem.dat",  "est2tem.dat",
-                                        "est1tem.inp",  "turn.inp",     "protoc.bal",   "balan.out"};
-  for (const char* f : propios)
-    if (platform::sameNameNoCase(nombre, f)) return true;
-  // The files that it only reads: the one rule's list.
-  const std::string ruta = platform::programFile(nombre);
-  if (choque_de_salida(ruta, {}) == Choque::programa) return true;
-  // The programs beside the data.
-  struct stat st {};
-  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
-}
-
 bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
   const int N = años_locales(c.años);
   const double F = primer_local(c.primer);

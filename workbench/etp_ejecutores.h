@@ -44,9 +44,4 @@ bool calcular(int metodo, const CajasEtp& cajas, EstadoEtp& estado, bool ver_gra
 // program's folder when it lies elsewhere, then the viewer.
 void mostrar_informe(const std::string& ruta);
 
-// True for the names of the files the program keeps in its folder (the engines' input and
-// exchange files, and the files of the one rule: tables, help texts, programs): no copy or
-// result of a run may take them.
-bool es_fichero_del_programa(const std::string& nombre);
-
 }  // namespace etp

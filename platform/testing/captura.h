@@ -51,7 +51,7 @@ class DesktopCaptura : public Desktop {
   bool printDocument(QPrinter&, const std::string&, const std::function<bool(QPrinter&)>&) override {
     return false;
   }
-  bool printWindow(QWidget&) override { return false; }
+  bool printWindow(QWidget&, const std::vector<std::string>&) override { return false; }
   bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
 
   // Shows the window, lets it draw and saves it as `nombre` in the output folder; prints

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,8 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace prueba {
 
@@ -95,6 +98,40 @@ auto responder(const char* boton, Accion accion, const std::function<void(QMessa
     } else if (pasado.elapsed() > 10000) {
       espera.stop();
       ADD_FAILURE() << "no box came to answer " << boton;
+    }
+  });
+  espera.start(5);
+  return accion();
+}
+
+// Runs `accion`, which shows Qt's real file dialog, and once the dialog is up types `ruta`
+// into its name box and accepts it, or cancels it when `ruta` is nullopt; what `accion`
+// returns. A dialog that does not come within ten seconds is a test failure.
+template <typename Accion>
+auto responder_fichero(const std::optional<std::string>& ruta, Accion accion) {
+  QTimer espera;
+  QElapsedTimer pasado;
+  pasado.start();
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialogo && dialogo->isVisible()) {
+      espera.stop();
+      if (!ruta) {
+        dialogo->reject();
+        return;
+      }
+      auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!nombre) {
+        ADD_FAILURE() << "the file dialog has no name box";
+        dialogo->reject();
+        return;
+      }
+      // As typed by the user: the whole path in the name box, then "Guardar" or "Abrir".
+      nombre->setText(QString::fromStdString(*ruta));
+      static_cast<QDialog*>(dialogo)->accept();  // QFileDialog::accept, through the public base
+    } else if (pasado.elapsed() > 10000) {
+      espera.stop();
+      ADD_FAILURE() << "no file dialog came";
     }
   });
   espera.start(5);

@@ -91,6 +91,10 @@ class ScriptedDesktop : public Desktop, public Script {
   // and the window's activation matter: each is recorded as usual, and a timer answers it
   // from the script by clicking its button ("Aceptar", "Sí", "No" or "Cancelar").
   bool realMessageBoxes = false;
+  // Open and save dialogs shown as Qt's real file dialogs (QtDesktop): each is recorded as
+  // usual, and the scripted file is typed into the dialog's name box (or the dialog is
+  // cancelled); what the dialog returns is the answer.
+  bool realFileDialogs = false;
 
   void message(const std::string& text, const std::string& title = kAppTitle) override;
   bool ask(const std::string& text, const std::string& title = kAppTitle) override;
@@ -103,7 +107,7 @@ class ScriptedDesktop : public Desktop, public Script {
   // one, both ways print to a PDF file too, through the save dialog as the real desktop.
   bool printDocument(QPrinter& printer, const std::string& document,
                      const std::function<bool(QPrinter&)>& paint) override;
-  bool printWindow(QWidget& window) override;
+  bool printWindow(QWidget& window, const std::vector<std::string>& inputs) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
   void setBusy(bool busy) override;
 };

@@ -49,12 +49,16 @@ Answer ScriptedDesktop::askYesNoCancel(const std::string& text, const std::strin
 
 std::optional<std::string> ScriptedDesktop::openFile(const std::string& filter,
                                                      const std::string& fileName) {
-  return file(Event::Kind::Open, filter, fileName);
+  const auto chosen = file(Event::Kind::Open, filter, fileName);
+  if (!realFileDialogs) return chosen;
+  return prueba::responder_fichero(chosen, [&] { return QtDesktop().openFile(filter, fileName); });
 }
 
 std::optional<std::string> ScriptedDesktop::saveFile(const std::string& filter,
                                                      const std::string& fileName) {
-  return file(Event::Kind::Save, filter, fileName);
+  const auto chosen = file(Event::Kind::Save, filter, fileName);
+  if (!realFileDialogs) return chosen;
+  return prueba::responder_fichero(chosen, [&] { return QtDesktop().saveFile(filter, fileName); });
 }
 
 void ScriptedDesktop::showModal(QWidget& window) {
@@ -83,10 +87,10 @@ bool ScriptedDesktop::printDocument(QPrinter& printer, const std::string& docume
   return paintOrTell(*this, &printer, paint);
 }
 
-bool ScriptedDesktop::printWindow(QWidget& window) {
+bool ScriptedDesktop::printWindow(QWidget& window, const std::vector<std::string>& inputs) {
   events.push_back({Event::Kind::Print, window.objectName().toStdString(),
                     window.windowTitle().toStdString()});
-  if (!printerInstalled) return printWindowToPdf(*this, window);
+  if (!printerInstalled) return printWindowToPdf(*this, window, inputs);
   return !printFails;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/printing.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "common/common.h"
+#include "tests/common/pdf_ventana.h"
 
 namespace {
 
@@ -126,6 +127,23 @@ TEST_F(Informe, ChartsComeInReportOrderThenStop) {
   EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{cor_textos::kNoHayMasGraficas});
   // Station 3 of the run is box 6, station 4 box 9.
   EXPECT_EQ(grafica(*g).footnote.substr(0, 30), " Estaciones:   este.txt    sur");
+}
+
+// Without a printer the chart goes to a PDF chosen in the save dialog: never over a station
+// of the run nor the project the run came from, and over another file only after a "Sí".
+TEST_F(Informe, APrintedPdfNeverReplacesTheRunsFiles) {
+  const correlacion::EntradasCorrelacion e = tres_estaciones();
+  const std::string proyecto = dir.file("duero.cor");
+  inicio.poner_entradas(e);
+  desktop.chooseFile(proyecto);
+  inicio.menu_guardar_pro_Click();
+  inicio.Command1_Click();
+  cor_grafica* g = inicio.grafica();
+  ASSERT_NE(g, nullptr);
+  const std::string otro = escribir(dir, "notas.txt", "notas de campo");
+  prueba::comprobar_pdf_de_ventana(
+      desktop, [g] { g->findChild<QAction*>("menu_imprimir")->trigger(); },
+      {e.series[0], e.series[3], e.series[8], proyecto}, otro);
 }
 
 TEST_F(Informe, TwoStationsGiveOneChartAndPrintingLeavesTheMenus) {

@@ -7,6 +7,7 @@
 #include "doublemass/dm_textos.h"
 #include "dm_ventana_prueba.h"
 #include "platform/chart_view.h"
+#include "tests/common/pdf_ventana.h"
 
 namespace {
 
@@ -122,6 +123,28 @@ TEST_F(Resultados, TwoSeriesGiveOneChartAndPrintingPrintsTheWindow) {
   informe->findChild<QAction*>("menu_impr")->trigger();
   EXPECT_EQ(desktop.events, (std::vector<Event>{platform::messageEvent(dm_textos::kUltimaGrafica),
                                                 {Event::Kind::Print, "dm_informe", "Resultados del Proceso"}}));
+}
+
+// Without a printer the chart goes to a PDF chosen in the save dialog: never over a series
+// of the run nor the project the run came from, and over another file only after a "Sí".
+// The run's series still read as before afterwards.
+TEST_F(Resultados, APrintedPdfNeverReplacesTheRunsFiles) {
+  const doblemasa::EntradasDobleMasa e = tres_series();
+  inicio.Form_Load();
+  inicio.poner_entradas(e);
+  const std::string proyecto = dir.file("cuenca.dob");
+  desktop.chooseFile(proyecto);
+  inicio.menu_gproyecto_Click();
+  dm_informe* informe = ejecutar(e);
+  ASSERT_NE(informe, nullptr);
+  const std::string otro = escribir(dir, "notas.txt", "notas de campo");
+  prueba::comprobar_pdf_de_ventana(
+      desktop, [informe] { informe->findChild<QAction*>("menu_impr")->trigger(); },
+      {e.series[0], e.series[3], e.series[6], proyecto}, otro);
+  desktop.events.clear();
+  informe->menu_S_Click();
+  EXPECT_EQ(informe->grafica_actual(), 2);
+  EXPECT_TRUE(desktop.events.empty());
 }
 
 TEST_F(Resultados, ASeriesChangedAfterTheRunKeepsTheCurrentChart) {

@@ -109,7 +109,7 @@ TEST(ScriptedDesktop, RecordsDialogsWindowsAndPrograms) {
   desktop().showModal(w);
   EXPECT_TRUE(handled);
   desktop().showModeless(w);
-  EXPECT_TRUE(desktop().printWindow(w));
+  EXPECT_TRUE(desktop().printWindow(w, {}));
   EXPECT_TRUE(desktop().startProgram("visor", {"a.txt"}));
   desktop().message("hecho");
 
@@ -238,7 +238,7 @@ TEST_F(WithoutAPrinter, AWindowsImageGoesToAPdfFileOfOnePage) {
   w.setWindowTitle("Gráficas Obtenidas");
   w.resize(400, 300);
   script.chooseFile(dir.file("grafica.pdf"));
-  EXPECT_TRUE(desktop().printWindow(w));
+  EXPECT_TRUE(desktop().printWindow(w, {}));
   using K = Event::Kind;
   EXPECT_EQ(script.events, (std::vector<Event>{{K::Print, "cor_grafica", "Gráficas Obtenidas"},
                                                {K::Save, "Gráficas Obtenidas.pdf", kPdfFilter}}));
@@ -257,18 +257,20 @@ TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
     std::vector<std::string> messages;
   };
   const std::string existing = dir.file("existente.pdf");
+  const std::string question = replaceQuestion(existing);
   const Case cases[] = {
       {"cancelled", std::nullopt, false, pages(1), {}},
       {"refused by the rule", dir.file("existente"), true, pages(1), {"rechazado " + existing}},
-      {"the printer did not start", existing, false, [](QPrinter&) { return false; }, {kNoPrinter}},
-      {"nothing was painted", existing, false, [](QPrinter&) { return true; }, {kNoPrinter}},
+      {"the printer did not start", existing, false, [](QPrinter&) { return false; }, {question, kNoPrinter}},
+      {"nothing was painted", existing, false, [](QPrinter&) { return true; }, {question, kNoPrinter}},
       {"a folder that is missing", dir.file("no/existe.pdf"), false, pages(1), {kNoPrinter}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(writeFileBytes(existing, "anterior"));
     script.events.clear();
     script.files.push_back(c.file);
-    setPdfCheck([&c](const std::string& path, const std::string&) {
+    if (c.messages.size() > 1) script.answerYes();
+    setPdfCheck([&c](const std::string& path, const std::vector<std::string>&) {
       if (c.refused) messages().message("rechazado " + path);
       return !c.refused;
     });
@@ -278,6 +280,70 @@ TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
     EXPECT_EQ(prueba::leer(existing), "anterior") << c.what;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+// The save dialog asks nothing: an existing file is replaced only after a "Sí", and a "No"
+// brings the dialog back with the name chosen. A new file, or a folder's name, asks nothing.
+TEST_F(WithoutAPrinter, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo) {
+  const std::string existing = dir.file("grafica.pdf");
+  const std::string nuevo = dir.file("otra.pdf");
+  ASSERT_TRUE(writeFileBytes(existing, "anterior"));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.file("carpeta.pdf")));
+  QWidget w;
+  w.setObjectName("dibujo");
+  w.setWindowTitle("Grafico");
+  w.resize(300, 200);
+  using K = Event::Kind;
+  const Event print{K::Print, "dibujo", "Grafico"};
+  const Event ask = askEvent(replaceQuestion(existing));
+  const Event again{K::Save, existing, kPdfFilter};
+
+  // No, no, then cancelled: the file keeps its bytes.
+  script.chooseFile(existing);
+  script.answerNo();
+  script.chooseFile(existing);
+  script.answerNo();
+  script.cancelFile();
+  EXPECT_FALSE(desktop().printWindow(w, {}));
+  EXPECT_EQ(script.events, (std::vector<Event>{print, {K::Save, "Grafico.pdf", kPdfFilter}, ask, again, ask, again}));
+  EXPECT_EQ(prueba::leer(existing), "anterior");
+
+  // No, then another name: the new file is written, the old one kept.
+  script.events.clear();
+  script.chooseFile(existing);
+  script.answerNo();
+  script.chooseFile(nuevo);
+  EXPECT_TRUE(desktop().printWindow(w, {}));
+  EXPECT_EQ(script.messageTexts(), std::vector<std::string>{ask.text});
+  EXPECT_EQ(prueba::paginas_pdf(nuevo), 1);
+  EXPECT_EQ(prueba::leer(existing), "anterior");
+
+  // Sí: replaced. A folder's name is not asked about; it cannot be written.
+  script.events.clear();
+  script.chooseFile(existing);
+  script.answerYes();
+  EXPECT_TRUE(desktop().printWindow(w, {}));
+  EXPECT_EQ(prueba::paginas_pdf(existing), 1);
+  script.chooseFile(dir.file("carpeta.pdf"));
+  EXPECT_FALSE(desktop().printWindow(w, {}));
+  EXPECT_EQ(script.messageTexts(), (std::vector<std::string>{ask.text, kNoPrinter}));
+}
+
+// The rule sees the files printed: the document, or the inputs a window names.
+TEST_F(WithoutAPrinter, TheRuleSeesTheDocumentOrTheWindowsInputs) {
+  std::vector<std::vector<std::string>> seen;
+  setPdfCheck([&seen](const std::string&, const std::vector<std::string>& inputs) {
+    seen.push_back(inputs);
+    return false;
+  });
+  QWidget w;
+  script.chooseFile(dir.file("a.pdf"));
+  EXPECT_FALSE(desktop().printWindow(w, {"/datos/norte.txt", "/datos/proyecto.in"}));
+  script.chooseFile(dir.file("b.pdf"));
+  QPrinter printer;
+  EXPECT_FALSE(desktop().printDocument(printer, "/datos/informe.txt", pages(1)));
+  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"/datos/norte.txt", "/datos/proyecto.in"}, {"/datos/informe.txt"}}));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.pdf")));
 }
 
 // The real dialogs: Qt's own save dialog for the PDF, and the print dialog when a printer
@@ -343,7 +409,7 @@ TEST_F(RealDialogs, WithoutAPrinterTheSaveDialogNamesThePdf) {
   QWidget w;
   w.setWindowTitle("Grafico");
   w.resize(300, 200);
-  EXPECT_TRUE(desktop().printWindow(w));
+  EXPECT_TRUE(desktop().printWindow(w, {}));
   EXPECT_EQ(dialogs, std::vector<std::string>{"QFileDialog"});
   EXPECT_EQ(filters, QStringList{"(*.pdf) (Documento PDF) (*.pdf)"});
   ASSERT_EQ(proposed.size(), 1);

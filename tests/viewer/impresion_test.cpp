@@ -10,6 +10,7 @@
 #include "platform/printing.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/ventanas_prueba.h"
+#include "tests/common/pdf_ventana.h"
 #include "viewer/impresion.h"
 #include "viewer/visor.h"
 
@@ -154,6 +155,17 @@ TEST_F(Impresion, APdfNeverReplacesAFileOfTheProgramNorTheReportItPrints) {
   platform::setPdfCheck(nullptr);
   EXPECT_EQ(prueba::leer(ayuda), "Ayuda\r\n");
   EXPECT_EQ(prueba::leer(informe), "Informe\r\n");
+}
+
+// Through Qt's real save dialog and boxes: the report itself is refused, and another file is
+// replaced only after a "Sí".
+TEST_F(Impresion, APdfReplacesAnotherFileOnlyAfterAQuestion) {
+  const std::string informe = prueba::escribir(dir, "informe.txt", "Informe\r\n");
+  const std::string otro = prueba::escribir(dir, "notas.txt", "notas de campo");
+  Visor v;
+  ASSERT_TRUE(v.abrir(informe));
+  prueba::comprobar_pdf_de_ventana(
+      desktop, [&v] { v.findChild<QAction*>("menu_archivo_imprimir")->trigger(); }, {informe}, otro);
 }
 
 TEST_F(Impresion, ACancelledPrintDialogPrintsNothing) {

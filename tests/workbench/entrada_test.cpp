@@ -29,6 +29,7 @@
 #include "workbench/etp_textos.h"
 #include "common/cajas_serie.h"
 #include "common/salidas.h"
+#include "tests/common/pdf_ventana.h"
 
 namespace {
 
@@ -611,6 +612,34 @@ TEST_P(Ventana, CalculoThornthwaiteConInformeYGrafica) {
   EXPECT_EQ(segundo.footnote.rfind("AÑO: 1991 ", 0), 0u);
   EXPECT_EQ(vuelta, primero);
   EXPECT_EQ(primero.cell(1, 1), platform::localeForm(etp_thornthwaite[1][1]));
+}
+
+// Without a printer the chart goes to a PDF chosen in the save dialog: never over the loaded
+// temperature file nor the project, and over another file only after a "Sí".
+TEST_P(Ventana, ElPdfDelGraficoNoReemplazaLosFicherosCargados) {
+  std::string contenido;
+  for (int a = 0; a < 2; ++a) {
+    contenido += std::to_string(1990 + a);
+    for (double t : kTemperaturas[a]) contenido += " " + platform::pointForm(t);
+    contenido += "\r\n";
+  }
+  const std::string temperaturas = carpeta.otra("soria.txt");
+  const std::string otro = carpeta.otra("notas.txt");
+  platform::writeFileBytes(temperaturas, contenido);
+  platform::writeFileBytes(otro, "notas de campo");
+  ventana->Thorwait_Click();
+  llenar_thornthwaite();
+  desktop.chooseFile(temperaturas);
+  ventana->Command6_Click();
+  const std::string proyecto = guardar("soria.in");
+  ventana->verre_Click();
+  desktop.modalHandlers.push_back([&](QWidget& w) {
+    auto& d = static_cast<dibujo&>(w);
+    prueba::comprobar_pdf_de_ventana(desktop, [&d] { d.a2_Click(); }, {temperaturas, proyecto}, otro);
+    d.a3_Click();
+  });
+  ventana->calcular_Click();
+  EXPECT_TRUE(desktop.modalHandlers.empty());
 }
 
 TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
