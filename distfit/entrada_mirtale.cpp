@@ -499,6 +499,9 @@ void entrada_mirtale::abrir_Click() {
   for (size_t i = 0; i < 7; ++i) periodo[i]->setText(q(c.periodo[i]));
   Check1->setChecked(true);
   estado_.fichero_proyecto = ruta;
+  // The project names its series by file name, kept beside it: that file is the series'
+  // source from now on, an input that no report or project save may replace.
+  if (const std::string serie = serie_del_proyecto(ruta, c.Text1); !serie.empty()) estado_.fichero_serie = serie;
   DBGrid1->refrescar();
 }
 

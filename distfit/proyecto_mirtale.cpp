@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/common.h"
 #include "platform/numtext.h"
 #include "platform/profile.h"
+#include "platform/textfile.h"
 
 namespace mirtale {
 
@@ -75,6 +77,14 @@ bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos)
   for (size_t i = 1; i <= 7; ++i)
     c.periodo[i - 1] = numero_local(leer(kValores, "Periodo" + std::to_string(i), ruta));
   return true;
+}
+
+std::string serie_del_proyecto(const std::string& ruta, const std::string& fichero) {
+  // Only a name: a path in the key never leads out of the project's folder.
+  const std::string nombre = nombre_fichero(fichero);
+  if (nombre.empty() || nombre == "." || nombre == "..") return {};
+  const std::string serie = carpeta_fichero(ruta) + nombre;
+  return platform::fileId(serie) ? serie : std::string();
 }
 
 }  // namespace mirtale

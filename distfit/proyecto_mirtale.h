@@ -24,6 +24,11 @@ struct CajasProyecto {
 
 inline constexpr const char* kTipoProyecto = "MIRTALE";
 
+// The series file that the project at `ruta` names in its "fichero" key (`fichero`, a file
+// name): the file of that name in the project's own folder, where the user keeps the two
+// together; empty when there is none.
+std::string serie_del_proyecto(const std::string& ruta, const std::string& fichero);
+
 // Writes the project into `ruta`, updating an existing file in place key by key, in one
 // atomic write. Every return period is written, an empty one as an empty value, so that it
 // does not come back from an older save. A value the file cannot hold, or a file that

@@ -16,6 +16,7 @@
 #include "platform/testing/scripted.h"
 #include "common/cajas_serie.h"
 #include "common/common.h"
+#include "tests/common/pdf_ventana.h"
 
 namespace {
 
@@ -573,6 +574,82 @@ TEST_F(Ventana, GuardarProyectoNoPisaNadaNiQuedaAMedias) {
     EXPECT_EQ(ficheros({carpeta.dir.str()}), antes);
   }
   EXPECT_EQ(leer(carpeta.file("p.in")), viejo);
+}
+
+// A series file with the 30 test values from 1950, as "Cargar Serie" reads it.
+std::string fichero_serie(const std::string& ruta) {
+  std::string contenido;
+  for (size_t i = 0; i < serie().size(); ++i)
+    contenido += std::to_string(1950 + i) + "," + platform::pointForm(serie()[i]) + "\r\n";
+  platform::writeFileBytes(ruta, contenido);
+  return contenido;
+}
+
+// The series a project names, kept beside it, is an input wherever it came from: after
+// "Abrir Proyecto" no report or project is written over it, in the session that loaded the
+// series or in a new one, through Qt's real dialogs and boxes.
+TEST_F(Ventana, LaSerieDeUnProyectoEsUnaEntrada) {
+  const std::string norte = carpeta.file("norte.txt");
+  const std::string contenido = fichero_serie(norte);
+  const std::string proyecto = carpeta.file("norte.in");
+  desktop.realFileDialogs = true;
+  desktop.realMessageBoxes = true;
+  desktop.chooseFile(norte);
+  ventana->Command3_Click();
+  poner("primers", "1953");
+  poner("añoss", "25");
+  Check1()->setChecked(true);
+  poner("periodo_0", "10");
+  desktop.chooseFile(proyecto);
+  ventana->guardarcomo_Click();
+  desktop.answerYes();
+  ventana->nuevo_Click();
+
+  for (const char* sesion : {"la misma sesión", "una sesión nueva"}) {
+    SCOPED_TRACE(sesion);
+    if (std::string(sesion) == "una sesión nueva") {
+      ventana.reset();
+      estado = EstadoMirtale{};
+      ventana = std::make_unique<entrada_mirtale>(estado);
+    }
+    desktop.chooseFile(proyecto);
+    ventana->abrir_Click();
+    EXPECT_EQ(texto("Text1"), "norte.txt");
+    poner("salida", norte);
+    desktop.events.clear();
+    ventana->gumbel_Click();
+    desktop.chooseFile(norte);
+    ventana->guardarcomo_Click();
+    EXPECT_EQ(desktop.messageTexts(), (std::vector<std::string>{es_de_datos(norte), es_de_datos(norte)}));
+    EXPECT_EQ(leer(norte), contenido);
+  }
+  // The fit writes its report anywhere else.
+  poner("salida", carpeta.file("informe.txt"));
+  desktop.modalHandlers.push_back([](QWidget& w) { static_cast<dibujo_mirtale&>(w).a3_Click(); });
+  ventana->gumbel_Click();
+  EXPECT_NE(leer(carpeta.file("informe.txt")), "<no existe>");
+  EXPECT_EQ(leer(norte), contenido);
+}
+
+// Without a printer the chart goes to a PDF chosen in the save dialog: never over the series
+// or the project the fit came from, and over another file only after a "Sí".
+TEST_F(Ventana, ElPdfDelGraficoNoReemplazaLaSerieNiElProyecto) {
+  const std::string norte = carpeta.file("norte.txt");
+  fichero_serie(norte);
+  const std::string proyecto = carpeta.file("norte.in");
+  const std::string otro = carpeta.file("notas.txt");
+  platform::writeFileBytes(otro, "notas de campo");
+  desktop.chooseFile(norte);
+  ventana->Command3_Click();
+  preparar_ajuste();
+  desktop.chooseFile(proyecto);
+  ventana->guardarcomo_Click();
+  desktop.modalHandlers.push_back([&](QWidget& w) {
+    auto& d = static_cast<dibujo_mirtale&>(w);
+    prueba::comprobar_pdf_de_ventana(desktop, [&d] { d.a2_Click(); }, {norte, proyecto}, otro);
+    d.a3_Click();
+  });
+  ventana->gumbel_Click();
 }
 
 TEST_F(Ventana, ElGraficoSeImprimeYSeCierra) {
