@@ -2,6 +2,7 @@
 // (worked out by esperado_correlacion.py) and every way it refuses.
 
 #include <QComboBox>
+#include <QPointer>
 #include <filesystem>
 
 #include "cor_ventana_prueba.h"
@@ -33,13 +34,15 @@ class Restitucion : public cor_prueba::VentanaPrueba {
     desktop.events.clear();
   }
   // Opens the restitution as "Restituir Estación" does, runs `accion` while it is shown
-  // and returns whether it is still open afterwards.
+  // and returns whether it is still open afterwards (a window that closed itself may be
+  // gone once real events have run).
   bool con_restitucion(const std::function<void(cor_rest&)>& accion) {
     bool abierta = false;
     desktop.modalHandlers.push_back([&](QWidget& w) {
       auto& r = static_cast<cor_rest&>(w);
+      const QPointer<cor_rest> viva = &r;
       accion(r);
-      abierta = r.isVisible();
+      abierta = viva && viva->isVisible();
     });
     control<QPushButton>(inicio, "Command2")->click();
     borrar_cerradas();
