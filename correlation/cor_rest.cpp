@@ -35,6 +35,10 @@ QComboBox* lista(const char* nombre, const char* ayuda) {
   c->setToolTip(QString::fromUtf8(ayuda));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
+  // A station is named by its exact path. The default completer completes inline and,
+  // when the box is left or Enter pressed, makes the combo box select an item that matches
+  // without regard to case; without it the typed text stays as typed and the lookup is exact.
+  c->setCompleter(nullptr);
   c->setMinimumWidth(360);
   return c;
 }

@@ -1,7 +1,9 @@
 // The restitution window on the state of a real run: the restored station byte for byte
 // (worked out by esperado_correlacion.py) and every way it refuses.
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPointer>
 #include <filesystem>
 
 #include "cor_ventana_prueba.h"
@@ -10,6 +12,7 @@
 #include "correlation/cor_rest.h"
 #include "correlation/cor_textos.h"
 #include "common/common.h"
+#include "platform/testing/eventos_reales.h"
 
 namespace {
 
@@ -33,17 +36,36 @@ class Restitucion : public cor_prueba::VentanaPrueba {
     desktop.events.clear();
   }
   // Opens the restitution as "Restituir Estación" does, runs `accion` while it is shown
-  // and returns whether it is still open afterwards.
+  // and returns whether it is still open afterwards (a window that closed itself may be
+  // gone once real events have run).
   bool con_restitucion(const std::function<void(cor_rest&)>& accion) {
     bool abierta = false;
     desktop.modalHandlers.push_back([&](QWidget& w) {
       auto& r = static_cast<cor_rest&>(w);
+      const QPointer<cor_rest> viva = &r;
       accion(r);
-      abierta = r.isVisible();
+      abierta = viva && viva->isVisible();
     });
     control<QPushButton>(inicio, "Command2")->click();
     borrar_cerradas();
     return abierta;
+  }
+  // Opens the list's drop-down with a click on its arrow and clicks the item `texto`.
+  static void elegir_en_lista(QComboBox& lista, const std::string& texto) {
+    const int i = lista.findText(QString::fromStdString(texto), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(i, 0) << texto;
+    QWidget* ventana = lista.window();
+    const QPoint flecha(lista.width() - 6, lista.height() / 2);
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, lista.mapTo(ventana, flecha));
+    QAbstractItemView* vista = lista.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
+    // The drop-down ignores a release that comes right after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint punto = vista->visualRect(lista.model()->index(i, 0)).center();
+    QTest::mouseMove(vista->viewport(), punto);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+    prueba::esperar();
+    ASSERT_FALSE(vista->window()->isVisible());
   }
   static void elegir(cor_rest& r, const std::string& base, const std::string& otra, const std::string& salida) {
     control<QComboBox>(r, "Combo1")->setEditText(QString::fromStdString(base));
@@ -161,6 +183,81 @@ TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
     EXPECT_EQ(leer(e.series[3]), centro) << c.nombre;
     EXPECT_EQ(leer(tabla), "tabla de Thornthwaite\r\n") << c.nombre;
     EXPECT_FALSE(std::filesystem::exists(dir.file("corretpt.dat"))) << c.nombre;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "cor_rest") w->close();
+    borrar_cerradas();
+  }
+}
+
+// The lists as the user fills them: the path typed into each list's box and the box left by
+// Tab or Enter, or the path chosen in the drop-down list with the mouse; then the output
+// typed and "Restituir" clicked with the mouse. A list takes only the exact path of a
+// station, letter case included; nothing completes or corrects what was typed.
+TEST_F(Restitucion, TheListsTakeOnlyThePathsTypedExactly) {
+  enum class Forma { Tab, Enter, Lista };
+  struct Caso {
+    const char* nombre;
+    std::string base, otra;
+    Forma forma;
+    const char* restituida;  // the expected file; none when refused
+  };
+  const std::string norte = e.series[0];
+  const std::string sur = e.series[8];
+  const Caso casos[] = {
+      {"the base in capitals", dir.file("NORTE.TXT"), sur, Forma::Tab, nullptr},
+      {"one letter of the station to restore, left by Enter", norte, dir.file("Sur.txt"), Forma::Enter, nullptr},
+      {"the beginning of a path", norte.substr(0, norte.size() - 5), sur, Forma::Tab, nullptr},
+      {"the exact paths", norte, sur, Forma::Tab, "restituida_1_3.txt"},
+      {"the exact paths, left by Enter", norte, sur, Forma::Enter, "restituida_1_3.txt"},
+      {"the paths chosen in the drop-down lists", norte, sur, Forma::Lista, "restituida_1_3.txt"},
+  };
+  const std::string salida = dir.file("restituida.txt");
+  for (const Caso& c : casos) {
+    desktop.events.clear();
+    std::filesystem::remove(salida);
+    const bool abierta = con_restitucion([&](cor_rest& r) {
+      prueba::activar(r);
+      auto* lista1 = control<QComboBox>(r, "Combo1");
+      auto* lista2 = control<QComboBox>(r, "Combo2");
+      for (auto [lista, texto] : {std::pair{lista1, c.base}, std::pair{lista2, c.otra}}) {
+        if (c.forma == Forma::Lista) {
+          elegir_en_lista(*lista, texto);
+          continue;
+        }
+        QLineEdit& caja = *lista->lineEdit();
+        prueba::pulsar(caja);
+        prueba::teclear(caja, QString::fromStdString(texto));
+        if (c.forma == Forma::Enter) {
+          QTest::keyClick(&caja, Qt::Key_Return);
+          prueba::esperar();
+        }
+        prueba::tab(r);
+      }
+      QLineEdit& destino = *control(r, "Text1");
+      prueba::pulsar(destino);
+      prueba::teclear(destino, QString::fromStdString(salida));
+      EXPECT_EQ(lista1->currentText().toStdString(), c.base) << c.nombre;
+      EXPECT_EQ(lista2->currentText().toStdString(), c.otra) << c.nombre;
+      const QPointer<cor_rest> viva = &r;
+      prueba::pulsar(*control<QPushButton>(r, "Command1"));
+      if (viva) {
+        EXPECT_EQ(lista1->currentText().toStdString(), c.base) << c.nombre;
+        EXPECT_EQ(lista2->currentText().toStdString(), c.otra) << c.nombre;
+      }
+    });
+    if (c.restituida) {
+      EXPECT_FALSE(abierta) << c.nombre;
+      EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"),
+                                                    messageEvent(cor_textos::kEstacionRestituida)}))
+          << c.nombre;
+      EXPECT_EQ(leer(salida), esperado(c.restituida)) << c.nombre;
+    } else {
+      EXPECT_TRUE(abierta) << c.nombre;
+      EXPECT_EQ(desktop.events, (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"),
+                                                    messageEvent(cor_textos::kSeriesNoIndicadas)}))
+          << c.nombre;
+      EXPECT_FALSE(std::filesystem::exists(salida)) << c.nombre;
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "cor_rest") w->close();
     borrar_cerradas();
