@@ -73,35 +73,45 @@ inline void tab(QWidget& ventana) {
   esperar();
 }
 
+// Runs `accion`, which shows a real modal dialog of type `Dialogo`, and once the dialog is
+// up runs `manejar` with it; what `accion` returns. A dialog that does not come within ten
+// seconds is a test failure, told as "no <que> came".
+template <typename Dialogo, typename Accion, typename Manejar>
+auto cuando_aparezca(const std::string& que, Accion accion, Manejar manejar) {
+  QTimer espera;
+  QElapsedTimer pasado;
+  pasado.start();
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+    if (dialogo && dialogo->isVisible()) {
+      espera.stop();
+      manejar(*dialogo);
+    } else if (pasado.elapsed() > 10000) {
+      espera.stop();
+      ADD_FAILURE() << "no " << que << " came";
+    }
+  });
+  espera.start(5);
+  return accion();
+}
+
 // Runs `accion`, which shows a real modal message box, and once the box is up runs
 // `mientras` with it and clicks its button `boton` with the mouse; what `accion` returns. A
 // box that does not come within ten seconds, or lacks the button, is a test failure (and
 // is closed).
 template <typename Accion>
 auto responder(const char* boton, Accion accion, const std::function<void(QMessageBox&)>& mientras = {}) {
-  QTimer espera;
-  QElapsedTimer pasado;
-  pasado.start();
-  QObject::connect(&espera, &QTimer::timeout, [&] {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (caja && caja->isVisible()) {
-      espera.stop();
-      if (mientras) mientras(*caja);
-      for (QAbstractButton* b : caja->buttons()) {
-        if (b->text() == QString::fromUtf8(boton)) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          return;
-        }
+  return cuando_aparezca<QMessageBox>(std::string("box to answer ") + boton, accion, [&](QMessageBox& caja) {
+    if (mientras) mientras(caja);
+    for (QAbstractButton* b : caja.buttons()) {
+      if (b->text() == QString::fromUtf8(boton)) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
       }
-      ADD_FAILURE() << "no button " << boton << " in the box " << caja->text().toStdString();
-      caja->reject();
-    } else if (pasado.elapsed() > 10000) {
-      espera.stop();
-      ADD_FAILURE() << "no box came to answer " << boton;
     }
+    ADD_FAILURE() << "no button " << boton << " in the box " << caja.text().toStdString();
+    caja.reject();
   });
-  espera.start(5);
-  return accion();
 }
 
 // Runs `accion`, which shows Qt's real file dialog, and once the dialog is up types `ruta`
@@ -109,33 +119,17 @@ auto responder(const char* boton, Accion accion, const std::function<void(QMessa
 // returns. A dialog that does not come within ten seconds is a test failure.
 template <typename Accion>
 auto responder_fichero(const std::optional<std::string>& ruta, Accion accion) {
-  QTimer espera;
-  QElapsedTimer pasado;
-  pasado.start();
-  QObject::connect(&espera, &QTimer::timeout, [&] {
-    auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialogo && dialogo->isVisible()) {
-      espera.stop();
-      if (!ruta) {
-        dialogo->reject();
-        return;
-      }
-      auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (!nombre) {
-        ADD_FAILURE() << "the file dialog has no name box";
-        dialogo->reject();
-        return;
-      }
-      // As typed by the user: the whole path in the name box, then "Guardar" or "Abrir".
-      nombre->setText(QString::fromStdString(*ruta));
-      static_cast<QDialog*>(dialogo)->accept();  // QFileDialog::accept, through the public base
-    } else if (pasado.elapsed() > 10000) {
-      espera.stop();
-      ADD_FAILURE() << "no file dialog came";
+  return cuando_aparezca<QFileDialog>("file dialog", accion, [&](QFileDialog& dialogo) {
+    auto* nombre = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!ruta || !nombre) {
+      if (ruta) ADD_FAILURE() << "the file dialog has no name box";
+      dialogo.reject();
+      return;
     }
+    // As typed by the user: the whole path in the name box, then "Guardar" or "Abrir".
+    nombre->setText(QString::fromStdString(*ruta));
+    static_cast<QDialog&>(dialogo).accept();  // QFileDialog::accept, through the public base
   });
-  espera.start(5);
-  return accion();
 }
 
 }  // namespace prueba

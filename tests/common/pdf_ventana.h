@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,17 @@ inline void comprobar_pdf_de_ventana(platform::ScriptedDesktop& desktop, const s
   EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{pregunta});
   EXPECT_EQ(paginas_pdf(otro), 1);
   EXPECT_TRUE(desktop.exhausted());
+}
+
+// The same check on the chart window of type `Grafico` that the desktop shows modal next
+// ("&Imprimir" is its a2_Click, "&Salir" its a3_Click, which closes it afterwards).
+template <typename Grafico>
+void comprobar_pdf_del_grafico(platform::ScriptedDesktop& desktop, std::vector<std::string> entradas, std::string otro) {
+  desktop.modalHandlers.push_back([&desktop, entradas = std::move(entradas), otro = std::move(otro)](QWidget& w) {
+    auto& grafico = static_cast<Grafico&>(w);
+    comprobar_pdf_de_ventana(desktop, [&grafico] { grafico.a2_Click(); }, entradas, otro);
+    grafico.a3_Click();
+  });
 }
 
 }  // namespace prueba

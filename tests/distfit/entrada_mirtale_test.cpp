@@ -644,12 +644,9 @@ TEST_F(Ventana, ElPdfDelGraficoNoReemplazaLaSerieNiElProyecto) {
   preparar_ajuste();
   desktop.chooseFile(proyecto);
   ventana->guardarcomo_Click();
-  desktop.modalHandlers.push_back([&](QWidget& w) {
-    auto& d = static_cast<dibujo_mirtale&>(w);
-    prueba::comprobar_pdf_de_ventana(desktop, [&d] { d.a2_Click(); }, {norte, proyecto}, otro);
-    d.a3_Click();
-  });
+  prueba::comprobar_pdf_del_grafico<dibujo_mirtale>(desktop, {norte, proyecto}, otro);
   ventana->gumbel_Click();
+  EXPECT_TRUE(desktop.modalHandlers.empty());
 }
 
 TEST_F(Ventana, ElGraficoSeImprimeYSeCierra) {

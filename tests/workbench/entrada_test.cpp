@@ -633,11 +633,7 @@ TEST_P(Ventana, ElPdfDelGraficoNoReemplazaLosFicherosCargados) {
   ventana->Command6_Click();
   const std::string proyecto = guardar("soria.in");
   ventana->verre_Click();
-  desktop.modalHandlers.push_back([&](QWidget& w) {
-    auto& d = static_cast<dibujo&>(w);
-    prueba::comprobar_pdf_de_ventana(desktop, [&d] { d.a2_Click(); }, {temperaturas, proyecto}, otro);
-    d.a3_Click();
-  });
+  prueba::comprobar_pdf_del_grafico<dibujo>(desktop, {temperaturas, proyecto}, otro);
   ventana->calcular_Click();
   EXPECT_TRUE(desktop.modalHandlers.empty());
 }
