@@ -22,14 +22,6 @@ std::string leer(const char* seccion, const std::string& clave, const std::strin
 
 }  // namespace
 
-std::string numero_local(const std::string& texto) {
-  const char propio = platform::decimalSeparator();
-  const char otro = propio == ',' ? '.' : ',';
-  if (texto.empty() || platform::strictLocaleNumber(texto, propio)) return texto;
-  if (const auto v = platform::strictLocaleNumber(texto, otro)) return platform::localeForm(*v);
-  return texto;
-}
-
 Guardado guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const TablaDatos& datos) {
   // Every key by the rules of a single write, the file replaced once at the end: a save that
   // fails or is killed leaves the old project whole.
@@ -72,10 +64,10 @@ bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos)
   for (int i = 1; i <= A; ++i) {
     fila_datos& fila = datos[static_cast<size_t>(i - 1)];
     fila.año = platform::localeForm(primer - 1 + i);
-    fila.valor = numero_local(leer(kValores, "Pluviometria" + std::to_string(i), ruta));
+    fila.valor = platform::localeNumberText(leer(kValores, "Pluviometria" + std::to_string(i), ruta));
   }
   for (size_t i = 1; i <= 7; ++i)
-    c.periodo[i - 1] = numero_local(leer(kValores, "Periodo" + std::to_string(i), ruta));
+    c.periodo[i - 1] = platform::localeNumberText(leer(kValores, "Periodo" + std::to_string(i), ruta));
   return true;
 }
 

@@ -40,8 +40,4 @@ Guardado guardar_proyecto(const std::string& ruta, const CajasProyecto& cajas, c
 // separator they were saved with; the other rows keep what they held.
 bool leer_proyecto(const std::string& ruta, CajasProyecto& cajas, TablaDatos& datos);
 
-// A number text in the locale's form: a text that is a number only under the other decimal
-// separator is rewritten with the locale's; any other text is kept.
-std::string numero_local(const std::string& texto);
-
 }  // namespace mirtale

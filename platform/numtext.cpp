@@ -545,6 +545,14 @@ std::optional<double> strictLocaleNumber(std::string_view text, char separator) 
   return convert(s, separator);
 }
 
+char otherDecimalSeparator(char separator) { return separator == ',' ? '.' : ','; }
+
+std::string localeNumberText(const std::string& text, char separator) {
+  if (text.empty() || strictLocaleNumber(text, separator)) return text;
+  if (const auto v = strictLocaleNumber(text, otherDecimalSeparator(separator))) return localeForm(*v, separator);
+  return text;
+}
+
 std::optional<int16_t> roundToInt16(double value) { return roundHalfEven<int16_t>(value); }
 std::optional<int32_t> roundToInt32(double value) { return roundHalfEven<int32_t>(value); }
 

@@ -68,6 +68,14 @@ double leadingNumber(std::string_view text);
 std::optional<double> strictLocaleNumber(std::string_view text,
                                          char separator = decimalSeparator());
 
+// The decimal separator of the other kind of locale: "." for ",", "," for any other.
+char otherDecimalSeparator(char separator = decimalSeparator());
+
+// A number text saved under either kind of locale, in the locale's form: a text that is a
+// number only with the other separator is rewritten in the locale form; any other text (a
+// number in the locale's form, no number at all, an empty text) is kept as it is.
+std::string localeNumberText(const std::string& text, char separator = decimalSeparator());
+
 // Whole numbers, rounded half to even; nullopt out of range (never a wrap) or for NaN.
 std::optional<int16_t> roundToInt16(double value);
 std::optional<int32_t> roundToInt32(double value);

@@ -1,6 +1,7 @@
 #include "profile.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ascii_case.h"
@@ -102,9 +103,8 @@ bool isWritableProfileEntry(std::string_view section, std::string_view key, std:
   return k.empty() || (k.front() != '[' && k.front() != ';');
 }
 
-std::string getProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue, const std::string& path,
-                             size_t bufferSize) {
+std::optional<std::string> findProfileString(std::string_view section, std::string_view key,
+                                             const std::string& path, size_t bufferSize) {
   const size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
   bool inSection = false;
   for (const Line& l : readLines(path)) {
@@ -116,7 +116,14 @@ std::string getProfileString(std::string_view section, std::string_view key,
       return cut(unquote(v), limit);
     }
   }
-  return cut(defaultValue, limit);
+  return std::nullopt;
+}
+
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& path,
+                             size_t bufferSize) {
+  if (auto value = findProfileString(section, key, path, bufferSize)) return std::move(*value);
+  return cut(defaultValue, bufferSize == 0 ? 0 : bufferSize - 1);
 }
 
 // The file cut into its sections, with the first occurrence of each section and of each key

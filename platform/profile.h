@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ namespace platform {
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& path,
                              size_t bufferSize = 4096);
+// The same value, or nullopt when the file holds no such key (where the reading above gives
+// the default): for a reader whose default must not be taken for a stored value.
+std::optional<std::string> findProfileString(std::string_view section, std::string_view key,
+                                             const std::string& path, size_t bufferSize = 4096);
 
 // True when the entry can be written so that it reads back as written: no line break in
 // the section, the key or the value, no character that Windows-1252 lacks, no "]" in the

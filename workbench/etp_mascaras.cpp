@@ -58,10 +58,21 @@ void sumar_porcentajes(CajasCultivo& cajas, int k, char separador) {
   }
 }
 
+std::string cultivo_leido(const std::string& valor, char separador) {
+  const std::string otra = mascara_cultivo(platform::otherDecimalSeparator(separador));
+  if (!cabe_en_mascara(valor, otra)) return valor;
+  std::string t = valor;
+  t[otra.find_first_not_of('#')] = separador;
+  return t;
+}
+
 std::string hipotesis_leida(const std::string& valor, char separador) {
+  // A project saved under the other kind of locale carries the other separator only.
+  const char otro = platform::otherDecimalSeparator(separador);
+  const char leido = valor.find(separador) == std::string::npos && valor.find(otro) != std::string::npos ? otro : separador;
   std::string t = valor;
   for (char& c : t) {
-    if (c == separador) c = '.';
+    if (c == leido) c = '.';
     else if (c == '.') c = ';';  // a point is no separator here: the reading stops at it
   }
   return platform::maskForm(platform::leadingNumber(t), "000.00", separador);

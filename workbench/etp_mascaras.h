@@ -28,8 +28,14 @@ using CajasCultivo = std::array<std::string, kCultivos + 1>;
 // text, the total written, or box k set back to the zero text when the sum passes 100.
 void sumar_porcentajes(CajasCultivo& cajas, int k, char separador);
 
-// A stored hypothesis as its box shows it: the leading number of the text read with
-// `separador` as decimal separator, written with the mask "000.00".
+// A stored crop text for a box of the crop mask of `separador`: a text that fits the mask
+// of the other separator takes `separador` in its place, blanks kept; any other text comes
+// back as it is (and the box refuses it when it does not fit).
+std::string cultivo_leido(const std::string& valor, char separador);
+
+// A stored hypothesis as its box shows it: the leading number of the text, read with the
+// separator it carries (`separador`, or the other one when only that one is in the text),
+// written with the mask "000.00" and `separador`.
 std::string hipotesis_leida(const std::string& valor, char separador);
 
 }  // namespace etp

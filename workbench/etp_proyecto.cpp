@@ -21,6 +21,12 @@ std::string leer(const std::string& ruta, const char* seccion, const std::string
   return platform::getProfileString(seccion, clave, defecto, ruta, kBuffer);
 }
 
+// A number a project stores (a year, a table value), saved under either kind of locale, in
+// this locale's form; a text that is no number comes back as it is.
+std::string leer_numero(const std::string& ruta, const char* seccion, const std::string& clave) {
+  return platform::localeNumberText(leer(ruta, seccion, clave));
+}
+
 // The number of years as the writer and the Turc-Coutagne reader take it: the leading
 // number with a point, rounded half to even.
 int años_punto(const std::string& años) {
@@ -121,12 +127,18 @@ ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& e
     return p;
   }
 
-  const std::string primer = caja("primer", kCabecera, "Primer");
-  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_p", primer);
-  const std::string años = caja("años", kCabecera, "años");
-  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_n", años);
+  // The year boxes in this locale's form. The labels and the Turc-Coutagne rows take the
+  // stored texts with a point, which reads them alike in either locale.
+  const std::string primer = leer(ruta, kCabecera, "Primer"), años = leer(ruta, kCabecera, "años");
+  const std::string primer_local = platform::localeNumberText(primer), años_local = platform::localeNumberText(años);
+  p.cajas.emplace_back("primer", primer_local);
+  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_p", primer_local);
+  p.cajas.emplace_back("años", años_local);
+  if (metodo == kTurcCoutagne) p.cajas.emplace_back("i_n", años_local);
   caja("estacion", kCabecera, "estacion");
   if (metodo == kTurcCoutagne) caja("estacionplu", kCabecera, "estacionplu");
+  // The latitude as stored: the runners read it with a point in every locale, a comma ending
+  // the number, so its text already means the same in either.
   caja("latitud", kCabecera, "latitud");
   const double P = platform::leadingNumber(primer);
 
@@ -136,30 +148,34 @@ ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& e
       const std::string año = platform::localeForm(P + i);
       fila_rejilla& lluvia = estado.tabla_pluviometria[static_cast<size_t>(i)];
       lluvia.etiqueta = año;
-      lluvia.pluviometria = leer(ruta, kValores, "Pluviometria" + std::to_string(i));
+      lluvia.pluviometria = leer_numero(ruta, kValores, "Pluviometria" + std::to_string(i));
       fila_rejilla& t = estado.tabla_temperaturas[static_cast<size_t>(i)];
       t.etiqueta = año;
-      t.temperatura = leer(ruta, kValores, "Temperatura" + std::to_string(i));
+      t.temperatura = leer_numero(ruta, kValores, "Temperatura" + std::to_string(i));
     }
     p.metodo_turc = entero(platform::leadingNumber(leer(ruta, kCabecera, "metodo", "1")));
     return p;
   }
 
   // THORWAIT and ETPBLANE: the years read in the locale's form; no number, no values.
-  const auto A = platform::strictLocaleNumber(años);
+  const auto A = platform::strictLocaleNumber(años_local);
   const int N = A ? std::max(platform::roundToInt32(*A).value_or(0), 0) : 0;
   for (int clave = 1; clave <= 12 * N && clave <= kFilasTabla; ++clave) {
     const int i = (clave - 1) / 12, j = (clave - 1) % 12 + 1;
     fila_rejilla& t = estado.tabla_temperaturas[static_cast<size_t>(clave - 1)];
     t.etiqueta = platform::localeForm(P + i) + "-" + meses[static_cast<size_t>(j)];
-    t.temperatura = leer(ruta, kValores, "Temperatura" + std::to_string(clave));
+    t.temperatura = leer_numero(ruta, kValores, "Temperatura" + std::to_string(clave));
   }
   if (metodo == kBlaney) {
     caja("FicheroPrec", kCabecera, "ficheroPREC");
     caja("ficheroETP", kCabecera, "ficheroETP");
     p.zona_climatica = entero(platform::leadingNumber(leer(ruta, kCabecera, "zona", "1")));
-    for (int k = 1; k <= kCultivos; ++k)
-      p.cultivo[static_cast<size_t>(k)] = leer(ruta, kPorcentajes, "Porcentaje" + std::to_string(k), "00,0");
+    // A missing crop reads as "00,0" whatever the locale, as it always has.
+    const char separador = platform::decimalSeparator();
+    for (int k = 1; k <= kCultivos; ++k) {
+      const auto guardado = platform::findProfileString(kPorcentajes, "Porcentaje" + std::to_string(k), ruta, kBuffer);
+      p.cultivo[static_cast<size_t>(k)] = guardado ? cultivo_leido(*guardado, separador) : "00,0";
+    }
   } else {
     caja("ficheroETP", kCabecera, "ficheroETP");
   }

@@ -53,7 +53,10 @@ struct ProyectoLeido {
 };
 
 // Reads the project of type `metodo` and fills the series tables of that type. Runs after
-// the window has adapted its pages to the method.
+// the window has adapted its pages to the method. The numbers it stores come back in this
+// locale's form whichever decimal separator they were saved with (crops and hypotheses by
+// their masks, years and table values by platform::localeNumberText); the latitude comes
+// back as stored, since the runners read it with a point in every locale.
 ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& estado);
 
 }  // namespace etp

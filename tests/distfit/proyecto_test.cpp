@@ -191,18 +191,4 @@ TEST(Proyecto, SoloElTipoMirtaleSeLee) {
   EXPECT_FALSE(leer_proyecto("", cajas, datos));
 }
 
-TEST(Proyecto, NumeroLocal) {
-  struct Caso {
-    char sep;
-    const char* texto;
-    const char* esperado;
-  };
-  const Caso casos[] = {{',', "612.4", "612,4"}, {',', "612,4", "612,4"}, {'.', "612,4", "612.4"},
-                        {'.', "1950", "1950"},   {'.', "", ""},           {',', "abc", "abc"}};
-  for (const Caso& c : casos) {
-    platform::ScopedDecimalSeparator sep(c.sep);
-    EXPECT_EQ(numero_local(c.texto), c.esperado) << c.texto;
-  }
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 // Number readings and forms: the two readings of any text under both separators, and every
 // form of the values they give and of the input's first eight bytes taken as a double. What
-// a form writes, the strict reading of the same separator reads back.
+// a form writes, the strict reading of the same separator reads back; so does a text that
+// the locale's number text rewrites.
 
 #include <cfloat>
 #include <cmath>
@@ -41,8 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((c == '0' || c == '#' || c == '.') && mascara.size() < 24) mascara += c;
 
   formas(platform::leadingNumber(texto), mascara);
-  for (const char sep : {'.', ','})
+  for (const char sep : {'.', ','}) {
     if (auto v = platform::strictLocaleNumber(texto, sep)) formas(*v, mascara);
+    const std::string local = platform::localeNumberText(std::string(texto), sep);
+    arnes::exige(local == texto || platform::strictLocaleNumber(local, sep).has_value(),
+                 "a text rewritten for the locale reads in the locale's form");
+  }
   if (size >= sizeof(double)) {
     double v;
     std::memcpy(&v, data, sizeof v);

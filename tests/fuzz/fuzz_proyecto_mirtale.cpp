@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mirtale::CajasProyecto cajas;
     auto datos = std::make_unique<mirtale::TablaDatos>();
     if (!mirtale::leer_proyecto(ruta, cajas, *datos)) continue;
-    for (const auto& p : cajas.periodo) mirtale::numero_local(p);
-    mirtale::numero_local(cajas.primer);
+    for (const auto& p : cajas.periodo) platform::localeNumberText(p);
+    platform::localeNumberText(cajas.primer);
   }
   return 0;
 }

@@ -162,6 +162,28 @@ TEST(StrictLocaleNumber, WholeTextInTheLocaleForm) {
   }
 }
 
+// Number texts saved under either separator, read under the injected one.
+TEST(LocaleNumberText, TheOtherSeparatorGivesTheLocaleForm) {
+  struct Case {
+    char separator;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {',', "612.4", "612,4"},   {',', "612,4", "612,4"},     {'.', "612,4", "612.4"},
+      {'.', "1950", "1950"},     {'.', "", ""},               {',', "abc", "abc"},
+      {',', "12.50", "12,5"},    {'.', "-,5", "-0.5"},        {'.', " 7,25 ", "7.25"},
+      {',', "1e3", "1e3"},       {'.', "12,5,3", "12,5,3"},   {',', "1.234,5", "1.234,5"},
+      {'.', "1,234.5", "1,234.5"}, {'.', "12,5x", "12,5x"},   {',', "1e999", "1e999"},
+  };
+  for (const auto& c : cases) {
+    ScopedDecimalSeparator separator(c.separator);
+    EXPECT_EQ(localeNumberText(c.text), c.expected) << "'" << c.text << "' " << c.separator;
+  }
+  EXPECT_EQ(otherDecimalSeparator(','), '.');
+  EXPECT_EQ(otherDecimalSeparator('.'), ',');
+}
+
 TEST(WholeNumbers, HalfToEvenAndRangeReported) {
   const std::pair<double, std::optional<int16_t>> cases[] = {
       {0.5, 0},       {1.5, 2},         {2.5, 2},        {-0.5, 0},     {-1.5, -2},

@@ -61,6 +61,11 @@ TEST(Profile, ReadsWithTheInitialisationFileRules) {
     EXPECT_EQ(getProfileString(c.section, c.key, c.fallback, f, c.buffer), c.expected)
         << c.section << "/" << c.key;
   EXPECT_EQ(getProfileString("Tipo", "Tipo", "ninguno", dir.file("missing.in")), "ninguno");
+  // Where the reading gives its default, the search finds nothing.
+  EXPECT_EQ(findProfileString("Datos", "Vacio", f), "");
+  EXPECT_EQ(findProfileString("datos", "TITULO", f, 6), "Serie");
+  for (const char* falta : {"Nota", "Otro", "Falta"}) EXPECT_EQ(findProfileString("Datos", falta, f), std::nullopt) << falta;
+  EXPECT_EQ(findProfileString("Tipo", "Tipo", dir.file("missing.in")), std::nullopt);
 }
 
 TEST(Profile, WritesInPlaceAtSectionEndAndAtFileEnd) {

@@ -24,6 +24,7 @@
 #include "platform/testing/eventos_reales.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/dibujo.h"
+#include "workbench/etp_ejecutores.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
@@ -311,6 +312,62 @@ TEST_P(Ventana, ProyectoBalanceSobreUnoThornthwaite) {
   EXPECT_EQ(texto("Text1"), "Soria");
   EXPECT_EQ(texto("ficheroETP"), "/r/e.txt");
   EXPECT_EQ(estado.tabla_temperaturas[0], fila_rejilla{});
+}
+
+// Projects saved under one decimal separator and opened, in the window loaded anew, under the
+// other: crops, hypotheses and temperatures show the same numbers with the new separator, and
+// the engine's input files come out byte for byte as before the save. The latitude keeps its
+// text, which the runners read with a point in every locale.
+TEST_P(Ventana, ProyectoAbiertoConElOtroSeparador) {
+  const char otro = sep() == ',' ? '.' : ',';
+  const auto en_otro = [&](const std::string& entero, const std::string& decimales) {
+    return entero + otro + decimales;
+  };
+  const auto ficheros_blaney = [&] {
+    EXPECT_TRUE(entradas_blaney(ventana->cajas(), estado));
+    std::string todo;
+    for (const char* f : {"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}) todo += leer(carpeta.prog(f)) + "|";
+    return todo;
+  };
+
+  ventana->Etpblane_Click();
+  llenar_thornthwaite();
+  poner("latitud", dec("40", "5"));
+  mascara("cultivo_1")->poner(dec("50", "0"));
+  ventana->cultivo_sumar_porcentajes(1);
+  mascara("cultivo_7")->poner(dec("12", "5"));
+  ventana->cultivo_sumar_porcentajes(7);
+  ASSERT_EQ(texto("cultivo_0"), dec("62", "5"));
+  const std::string entradas = ficheros_blaney();
+  const std::string bc = guardar("bc.in");
+  ventana->Balance_Click();
+  mascara("hipotesis_1")->poner(dec("075", "50"));
+  mascara("hipotesis_2")->poner(dec("120", "05"));
+  const std::string bal = guardar("bal.in");
+
+  {
+    platform::ScopedDecimalSeparator otro_separador(otro);
+    llenar_meses_y_separador();
+    ventana = std::make_unique<entrada>(estado);
+    abrir(bc);
+    EXPECT_EQ(texto("cultivo_1"), en_otro("50", "0"));
+    EXPECT_EQ(texto("cultivo_7"), en_otro("12", "5"));
+    EXPECT_EQ(texto("cultivo_2"), en_otro("00", "0"));
+    // The total keeps its text until the user next changes a crop.
+    EXPECT_EQ(texto("cultivo_0"), "");
+    EXPECT_EQ(texto("latitud"), dec("40", "5"));
+    EXPECT_EQ(estado.tabla_temperaturas[0].temperatura, en_otro("16", "2"));
+    EXPECT_EQ(celda("DBGrid1", 23, 2), en_otro("21", "3"));
+    EXPECT_EQ(ficheros_blaney(), entradas);
+    ventana->cultivo_sumar_porcentajes(7);
+    EXPECT_EQ(texto("cultivo_0"), en_otro("62", "5"));
+
+    abrir(bal);
+    EXPECT_EQ(texto("hipotesis_1"), en_otro("075", "50"));
+    EXPECT_EQ(texto("hipotesis_2"), en_otro("120", "05"));
+    EXPECT_EQ(texto("hipotesis_3"), en_otro("000", "00"));
+  }
+  llenar_meses_y_separador();
 }
 
 TEST_P(Ventana, ProyectoDeOtroTipoOCancelado) {

@@ -11,6 +11,7 @@
 
 #include "etp_prueba.h"
 #include "platform/testing/ficheros_prueba.h"
+#include "platform/cp1252.h"
 #include "platform/profile.h"
 #include "workbench/etp_proyecto.h"
 
@@ -88,6 +89,82 @@ TEST_F(Proyecto, UnaSolaEscrituraDaLosMismosBytesQueClaveAClave) {
     ASSERT_TRUE(guardar_proyecto(una, caso.metodo, c, e));
     clave_a_clave(clave, caso.metodo, c, e);
     EXPECT_EQ(leer(una), leer(clave));
+  }
+}
+
+// One stored value read back under either separator: the number texts come back in the
+// locale's form whichever separator they were saved with, a crop text that fits the other
+// separator's mask takes the locale's separator, a hypothesis is read with the separator it
+// carries; texts that are no number, missing keys and the latitude come back as before.
+TEST(ProyectoLeido, NumerosGuardadosConCualquierSeparador) {
+  struct Caso {
+    char sep;
+    Metodo metodo;
+    const char* linea;  // the stored "key=value" line, in its section; nullptr: no such key
+    const char* destino;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {'.', kBlaney, "Porcentaje1=50,0", "cultivo_1", "50.0"},
+      {',', kBlaney, "Porcentaje1=50.0", "cultivo_1", "50,0"},
+      {',', kBlaney, "Porcentaje1=50,0", "cultivo_1", "50,0"},
+      {'.', kBlaney, "Porcentaje1=5 ,5", "cultivo_1", "5 .5"},
+      {'.', kBlaney, "Porcentaje1=50,05", "cultivo_1", "50,05"},
+      {',', kBlaney, "Porcentaje1=5.0", "cultivo_1", "5.0"},
+      {'.', kBlaney, nullptr, "cultivo_1", "00,0"},
+      {',', kBlaney, nullptr, "cultivo_1", "00,0"},
+      {'.', kBalance, "Hipotesis1=075,50", "hipotesis_1", "075.50"},
+      {',', kBalance, "Hipotesis1=75.5", "hipotesis_1", "075,50"},
+      {',', kBalance, "Hipotesis1=075,50", "hipotesis_1", "075,50"},
+      {'.', kBalance, "Hipotesis1=120.05", "hipotesis_1", "120.05"},
+      {',', kBalance, "Hipotesis1=1.234,5", "hipotesis_1", "001,00"},
+      {'.', kBalance, "Hipotesis1=5", "hipotesis_1", "005.00"},
+      {'.', kBalance, "Hipotesis1=abc", "hipotesis_1", "000.00"},
+      {',', kBalance, nullptr, "hipotesis_1", "000,00"},
+      {'.', kBlaney, "Temperatura1=12,5", "T0", "12.5"},
+      {',', kThornthwaite, "Temperatura1=12.5", "T0", "12,5"},
+      {',', kThornthwaite, "Temperatura1=12,5", "T0", "12,5"},
+      {'.', kThornthwaite, "Temperatura1=12,5,3", "T0", "12,5,3"},
+      {'.', kThornthwaite, "Temperatura1=", "T0", ""},
+      {'.', kTurcCoutagne, "Temperatura0=14,8", "T0", "14.8"},
+      {',', kTurcCoutagne, "Pluviometria0=700.5", "P0", "700,5"},
+      {'.', kTurcCoutagne, "Pluviometria0=612", "P0", "612"},
+      {'.', kThornthwaite, "Años=2,0", "años", "2"},
+      {',', kTurcCoutagne, "Años=1.0", "i_n", "1"},
+      {'.', kBlaney, "Primer=1990", "primer", "1990"},
+      {',', kTurcCoutagne, "Primer=19.5", "i_p", "19,5"},
+      {'.', kThornthwaite, "latitud=40,5", "latitud", "40,5"},
+      {',', kBlaney, "latitud=40.5", "latitud", "40.5"},
+  };
+  platform::TempDir dir;
+  const std::string ruta = dir.file("p.in");
+  for (const Caso& c : casos) {
+    const std::string linea = c.linea ? c.linea : "";
+    SCOPED_TRACE(std::string(1, c.sep) + " " + tipo_de(c.metodo) + " " + linea);
+    platform::ScopedDecimalSeparator separador(c.sep);
+    std::string seccion = "Cabecera";
+    if (linea.starts_with("Porcentaje")) seccion = "Porcentajes";
+    if (linea.starts_with("Hipotesis")) seccion = "Balance";
+    if (linea.starts_with("Temperatura") || linea.starts_with("Pluviometria")) seccion = "Valores";
+    // A line of [Cabecera] goes before the other keys: the first occurrence of a key wins.
+    std::string fichero = "[Cabecera]\r\n" + (seccion == "Cabecera" && c.linea ? linea + "\r\n" : "") + "Tipo=" +
+                          tipo_de(c.metodo) + "\r\nPrimer=1990\r\nAños=1\r\n";
+    if (seccion != "Cabecera") fichero += "[" + seccion + "]\r\n" + linea + "\r\n";
+    platform::writeFileBytes(ruta, platform::utf8ToCp1252(fichero));
+
+    EstadoEtp e;
+    const ProyectoLeido p = leer_proyecto(ruta, c.metodo, e);
+    const std::string destino = c.destino;
+    std::string leido = "<nada>";
+    if (destino == "T0") leido = e.tabla_temperaturas[0].temperatura;
+    if (destino == "P0") leido = e.tabla_pluviometria[0].pluviometria;
+    for (const auto& [nombre, valor] : p.cajas)
+      if (nombre == destino) leido = valor;
+    for (size_t k = 0; k < p.cultivo.size(); ++k)
+      if (destino == "cultivo_" + std::to_string(k)) leido = p.cultivo[k].value_or("<nada>");
+    for (size_t h = 0; h < p.hipotesis.size(); ++h)
+      if (destino == "hipotesis_" + std::to_string(h)) leido = p.hipotesis[h].value_or("<nada>");
+    EXPECT_EQ(leido, c.esperado);
   }
 }
 

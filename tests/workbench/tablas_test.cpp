@@ -57,9 +57,18 @@ TEST(Mascaras, TextosYAjuste) {
   EXPECT_FALSE(cabe_en_mascara("00,0", "##.#"));
   EXPECT_FALSE(cabe_en_mascara("100,0", "##,#"));
   EXPECT_FALSE(cabe_en_mascara("a0,0", "##,#"));
+  // A stored crop that fits the other separator's mask takes the locale's, blanks kept.
+  const std::vector<std::tuple<std::string, char, std::string>> cultivos = {
+      {"50,0", '.', "50.0"}, {"50.0", ',', "50,0"}, {" 5. ", ',', " 5, "}, {"50,0", ',', "50,0"},
+      {"5,0", '.', "5,0"},   {"50,05", '.', "50,05"}, {"a0,0", '.', "a0,0"}, {"", ',', ""}};
+  for (const auto& [valor, s, texto] : cultivos) EXPECT_EQ(cultivo_leido(valor, s), texto) << valor;
+  // A hypothesis is read with the separator it carries: the locale's, or the other one when
+  // the text holds only that one (a project saved under the other kind of locale).
   const std::vector<std::tuple<std::string, char, std::string>> hipotesis = {
-      {"75,5", ',', "075,50"}, {"5", ',', "005,00"}, {"", ',', "000,00"}, {"50.25", ',', "050,00"},
-      {"50.25", '.', "050.25"}, {" 100,25", ',', "100,25"}, {"1234,5", ',', "1234,50"}};
+      {"75,5", ',', "075,50"}, {"5", ',', "005,00"}, {"", ',', "000,00"}, {"50.25", ',', "050,25"},
+      {"50.25", '.', "050.25"}, {" 100,25", ',', "100,25"}, {"1234,5", ',', "1234,50"},
+      {"50,25", '.', "050.25"}, {"1.234,5", ',', "001,00"}, {"1,234.5", '.', "001.00"},
+      {"7,5.", ',', "007,50"}, {"abc", '.', "000.00"}};
   for (const auto& [valor, s, texto] : hipotesis) EXPECT_EQ(hipotesis_leida(valor, s), texto) << valor;
 }
 
