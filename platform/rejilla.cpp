@@ -14,7 +14,11 @@ Rejilla::Rejilla(int filas, int columnas, QWidget* parent) : QTableWidget(filas,
 void Rejilla::setColWidth(int columna, int twips) {
   if (columna < 0 || columna >= columnCount()) return;
   minimo_de(columna).twips = twips;
-  setColumnHidden(columna, twips * logicalDpiX() / 1440 == 0);
+  const bool oculta = twips * logicalDpiX() / 1440 == 0;
+  if (columna == columna_cabecera_)
+    verticalHeader()->setHidden(oculta);
+  else
+    setColumnHidden(columna, oculta);
   ajustarColumna(columna);
 }
 
@@ -26,11 +30,17 @@ void Rejilla::setColWidthForText(int columna, const QString& texto) {
 
 int Rejilla::anchoParaColumnas() const {
   int ancho = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
+  if (!verticalHeader()->isHidden()) ancho += anchoCabeceraVertical();
   for (int c = 0; c < columnCount(); ++c)
     if (!isColumnHidden(c)) ancho += columnWidth(c);
   if (const QScreen* pantalla = screen()) ancho = std::min(ancho, pantalla->availableGeometry().width() * 9 / 10);
   return ancho;
+}
+
+void Rejilla::columnaEnCabecera(int columna) {
+  columna_cabecera_ = columna;
+  setColumnHidden(columna, true);
+  ajustarCabeceraVertical();
 }
 
 void Rejilla::ajustarColumnas() {
@@ -38,12 +48,37 @@ void Rejilla::ajustarColumnas() {
 }
 
 void Rejilla::ajustarColumna(int columna) {
-  if (!isColumnHidden(columna)) setColumnWidth(columna, std::max(minimo(columna), anchoContenido(columna)));
+  if (columna == columna_cabecera_)
+    ajustarCabeceraVertical();
+  else if (!isColumnHidden(columna))
+    setColumnWidth(columna, std::max(minimo(columna), anchoContenido(columna)));
+}
+
+// The header measures its own texts (its sizeHint, which looks at the first and the last
+// hundred rows: every row of a grid of up to 200); it is laid out at the width that holds
+// them and the column's minimum.
+void Rejilla::ajustarCabeceraVertical() {
+  if (columna_cabecera_ < 0) return;
+  QHeaderView* cabecera = verticalHeader();
+  cabecera->setFixedWidth(std::max(minimo(columna_cabecera_), cabecera->sizeHint().width()));
+  updateGeometries();
+}
+
+// What the grid lays its vertical header out at.
+int Rejilla::anchoCabeceraVertical() const {
+  const QHeaderView* cabecera = verticalHeader();
+  return std::min(std::max(cabecera->minimumWidth(), cabecera->sizeHint().width()), cabecera->maximumWidth());
 }
 
 void Rejilla::ensanchar(int fila, int columna) {
+  if (columna == columna_cabecera_) {
+    ajustarCabeceraVertical();
+    return;
+  }
   if (isColumnHidden(columna)) return;
-  const int necesario = anchoCelda(fila, columna);
+  const int necesario = fila >= 0                      ? anchoCelda(fila, columna)
+                        : horizontalHeader()->isHidden() ? 0
+                                                         : horizontalHeader()->sectionSizeHint(columna);
   if (necesario > columnWidth(columna)) setColumnWidth(columna, necesario);
 }
 

@@ -2,7 +2,7 @@
 // What the program's two grids share: column widths that hold their texts. Each shown column
 // is at least its minimum and as wide as the longest text it holds, header included,
 // measured in the grid's font with the cell margins of the style in use, so no text is cut
-// short whatever the font.
+// short whatever the font. A column shown in the vertical header follows the same rule.
 
 #include <QString>
 #include <QTableWidget>
@@ -25,10 +25,16 @@ class Rejilla : public QTableWidget {
  protected:
   Rejilla(int filas, int columnas, QWidget* parent);
 
+  // The column whose texts the vertical header shows, so that they stay at the left when the
+  // grid scrolls sideways. The column itself stays hidden in the grid; its width in twips
+  // is the header's least width, and 0 hides the header.
+  void columnaEnCabecera(int columna);
+
   // Every shown column as wide as its longest text and never below its minimum; after the
   // grid is filled or emptied.
   void ajustarColumnas();
-  // Widens the column of one cell when its new text needs it.
+  // Widens the column of one cell, or of its header section when `fila` is -1, when its new
+  // text needs it.
   void ensanchar(int fila, int columna);
 
   void changeEvent(QEvent* evento) override;
@@ -41,11 +47,14 @@ class Rejilla : public QTableWidget {
   Minimo& minimo_de(int columna);
   int minimo(int columna) const;
   void ajustarColumna(int columna);
+  void ajustarCabeceraVertical();
+  int anchoCabeceraVertical() const;
   int anchoTexto(const QString& texto, const QFont& fuente) const;
   int anchoCelda(int fila, int columna) const;
   int anchoContenido(int columna) const;
 
   std::vector<Minimo> minimos_;
+  int columna_cabecera_ = -1;  // none
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::prueba {
@@ -41,7 +42,33 @@ std::vector<std::string> textos_recortados(const QTableWidget& rejilla) {
       if (avance(fuente, celda->text()) + 2 * margen_celda + linea > ancho) anotar(f, c, celda->text());
     }
   }
+  // The vertical header's texts, in the width the grid gives the header when it lays it out
+  // (it may not have yet).
+  const QHeaderView* lateral = rejilla.verticalHeader();
+  if (!lateral->isHidden()) {
+    const int margen = lateral->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lateral);
+    const int ancho =
+        std::min(std::max(lateral->minimumWidth(), lateral->sizeHint().width()), lateral->maximumWidth());
+    for (int f = 0; f < rejilla.rowCount(); ++f) {
+      if (rejilla.isRowHidden(f)) continue;
+      const QString titulo = rejilla.model()->headerData(f, Qt::Vertical).toString();
+      if (avance(lateral->font(), titulo) + 2 * margen > ancho) anotar(f, -1, titulo);
+    }
+  }
   return recortados;
+}
+
+std::optional<EnCabecera> cabecera_en(const QTableWidget& rejilla, QPoint punto) {
+  for (const QWidget* w = rejilla.childAt(punto); w && w != &rejilla; w = w->parentWidget()) {
+    const auto* cabecera = qobject_cast<const QHeaderView*>(w);
+    if (!cabecera) continue;
+    const QPoint p = cabecera->mapFrom(&rejilla, punto);
+    const int seccion = cabecera->logicalIndexAt(cabecera->orientation() == Qt::Horizontal ? p.x() : p.y());
+    if (seccion < 0) return std::nullopt;
+    return EnCabecera{cabecera->orientation(), seccion,
+                      rejilla.model()->headerData(seccion, cabecera->orientation()).toString()};
+  }
+  return std::nullopt;
 }
 
 int pixeles(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }

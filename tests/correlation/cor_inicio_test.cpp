@@ -2,6 +2,7 @@
 // "Nuevo", "Salir", the viewer and the help, and its opening from the launcher.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -173,6 +174,10 @@ class Vista : public Inicio {
     desktop.modalHandlers.push_back([this, &celdas](QWidget& w) {
       auto* t = w.findChild<RejillaVista*>(QStringLiteral("tablon"));
       recortados = platform::prueba::textos_recortados(*t);
+      QCoreApplication::processEvents();
+      const auto cabecera =
+          platform::prueba::cabecera_en(*t, {t->viewport()->geometry().left() + 2, t->frameWidth() + 2});
+      arriba = cabecera ? cabecera->texto.toStdString() : "(ninguna cabecera)";
       minimo = platform::prueba::pixeles(*t, 670);
       anchos.clear();
       for (int c = 0; c < t->columnas(); ++c) anchos.push_back(t->columnWidth(c));
@@ -190,7 +195,9 @@ class Vista : public Inicio {
     return celdas;
   }
 
-  // Of the last preview: the texts cut short, the column widths and 670 twips in pixels.
+  // Of the last preview: the header at the top left of the grid, the texts cut short, the
+  // column widths and 670 twips in pixels.
+  std::string arriba;
   std::vector<std::string> recortados;
   std::vector<int> anchos;
   int minimo = 0;
@@ -224,6 +231,7 @@ TEST_F(Vista, AMonthlyStationOneRecordPerRowUnderTheMonths) {
   ASSERT_EQ(celdas[0].size(), 14u);
   EXPECT_EQ(celdas[0], (std::vector<std::string>{"", "Años ", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio",
                                                  "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"}));
+  EXPECT_EQ(arriba, "Años ");  // the fixed row heads the grid
   EXPECT_EQ(celdas[1][1], "1961");
   EXPECT_EQ(celdas[1][2], "0,5");
   EXPECT_EQ(celdas[30][1], "1990");

@@ -1,6 +1,7 @@
 // The main window: its controls, the checks of a run, the preview, the project commands
 // and the commands that start the viewer.
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
@@ -274,6 +275,16 @@ TEST_F(Inicio, PreviewStopsAtTheGridsCapacityAndAtTheEndOfTheData) {
   inicio.vista_previa_Click(0);
   EXPECT_EQ(celda(99, 1), "1898");
   EXPECT_EQ(celda(99, 2), "98");
+  // Scrolled to the last pair, the fixed row still stands at the top, over the years.
+  QCoreApplication::processEvents();
+  tabla().scrollToBottom();
+  QCoreApplication::processEvents();
+  const QRect datos = tabla().viewport()->geometry();
+  const auto arriba = platform::prueba::cabecera_en(tabla(), {datos.left() + 2, tabla().frameWidth() + 2});
+  ASSERT_TRUE(arriba);
+  EXPECT_EQ(arriba->orientacion, Qt::Horizontal);
+  EXPECT_EQ(arriba->seccion, 1);
+  EXPECT_TRUE(tabla().viewport()->rect().contains(tabla().visualRect(tabla().model()->index(99, 2))));
 
   // A year without its value shows alone.
   inicio.vista_previa_Click(1);

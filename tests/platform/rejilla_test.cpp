@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "platform/rejilla_datos.h"
 #include "platform/rejilla_vista.h"
@@ -13,6 +15,7 @@
 namespace platform {
 namespace {
 
+using prueba::cabecera_en;
 using prueba::pixeles;
 using prueba::textos_recortados;
 const std::vector<std::string> kNinguno;
@@ -59,6 +62,65 @@ TEST(RejillaVista, AnotherFontMeasuresTheTextsAgain) {
   EXPECT_EQ(textos_recortados(r), kNinguno);
   r.setFont(QFont());
   EXPECT_EQ(r.columnWidth(1), antes);
+}
+
+// Scrolled to the bottom right, the fixed row still heads the columns shown and the fixed
+// column, given a width, still names the rows shown; neither takes the user's clicks or
+// drags.
+TEST(RejillaVista, TheFixedRowAndColumnStayInViewWhenTheGridScrolls) {
+  RejillaVista r(60, 20, 1, 1);
+  r.setColWidth(0, 900);
+  for (int c = 1; c < 20; ++c) r.setColWidth(c, 670);
+  for (int c = 1; c < 20; ++c) r.setTextMatrix(0, c, "Columna " + QString::number(c));
+  for (int f = 1; f < 60; ++f) {
+    r.setTextMatrix(f, 0, "Fila " + QString::number(f));
+    for (int c = 1; c < 20; ++c) r.setTextMatrix(f, c, QString::number(f * 100 + c));
+  }
+  r.setTextMatrix(37, 0, "Una fila con un nombre bastante largo");
+  EXPECT_EQ(r.textMatrix(37, 0), "Una fila con un nombre bastante largo");
+  EXPECT_EQ(r.textMatrix(0, 19), "Columna 19");
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+  r.resize(360, 240);
+  r.show();
+  QCoreApplication::processEvents();
+  r.scrollTo(r.model()->index(59, 19));
+  QCoreApplication::processEvents();
+  ASSERT_GT(r.horizontalScrollBar()->value(), 0);
+  ASSERT_GT(r.verticalScrollBar()->value(), 0);
+
+  const QRect datos = r.viewport()->geometry();
+  const auto izquierda = cabecera_en(r, {r.frameWidth() + 2, datos.center().y()});
+  ASSERT_TRUE(izquierda);
+  EXPECT_EQ(izquierda->orientacion, Qt::Vertical);
+  EXPECT_EQ(izquierda->seccion, r.rowAt(datos.height() / 2));
+  EXPECT_EQ(izquierda->texto, "Fila " + QString::number(izquierda->seccion));
+  EXPECT_GE(r.verticalHeader()->width(), pixeles(r, 900));
+
+  const auto arriba = cabecera_en(r, {datos.center().x(), r.frameWidth() + 2});
+  ASSERT_TRUE(arriba);
+  EXPECT_EQ(arriba->orientacion, Qt::Horizontal);
+  EXPECT_EQ(arriba->seccion, r.columnAt(datos.width() / 2));
+  EXPECT_EQ(arriba->texto, "Columna " + QString::number(arriba->seccion));
+
+  for (const QHeaderView* cabecera : {r.horizontalHeader(), r.verticalHeader()}) {
+    EXPECT_FALSE(cabecera->sectionsClickable());
+    EXPECT_FALSE(cabecera->highlightSections());
+    EXPECT_EQ(cabecera->sectionResizeMode(1), QHeaderView::Fixed);
+  }
+
+  // The headers measure their texts again in another font.
+  const int ancho = r.verticalHeader()->width();
+  QFont grande = r.font();
+  grande.setPointSizeF(grande.pointSizeF() * 2.5);
+  r.setFont(grande);
+  EXPECT_GT(r.verticalHeader()->width(), ancho);
+  EXPECT_EQ(textos_recortados(r), kNinguno);
+
+  // Width 0 hides the fixed column again.
+  r.setColWidth(0, 0);
+  EXPECT_TRUE(r.isColumnHidden(0));
+  EXPECT_TRUE(r.verticalHeader()->isHidden());
+  EXPECT_EQ(r.textMatrix(37, 0), "Una fila con un nombre bastante largo");
 }
 
 TEST(RejillaDatos, ColumnsHoldTheirHeaderTheRowsShownAndAnEditedValue) {

@@ -1,6 +1,8 @@
 // The preview of a series: the grid that "Vista Previa" shows modal, and its refusals.
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/rejilla_vista.h"
 #include "platform/testing/rejilla_prueba.h"
@@ -99,6 +101,48 @@ TEST_F(VistaPrevia, StopsAtTheGridsCapacityAndShowsAShortLastRecord) {
   const Vista vacia = ver("");
   EXPECT_EQ(vacia.celdas[0][2], "Enero");
   EXPECT_EQ(vacia.celdas[1], std::vector<std::string>(14, ""));
+}
+
+// Scrolled down to the last of 199 records, the headers still stand at the top of the grid,
+// over the columns they name.
+TEST_F(VistaPrevia, TheHeadersStayInViewWhenTheGridScrolls) {
+  std::string larga;
+  for (int y = 0; y < 199; ++y) larga += std::to_string(1800 + y) + " 1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+  caja(principal, "series_0")->setText(QString::fromStdString(escribir(dir, "larga.txt", larga)));
+  desktop.modalHandlers.push_back([](QWidget& w) {
+    RejillaVista& t = dynamic_cast<ti_vista&>(w).tablon();
+    QCoreApplication::processEvents();
+    const QRect datos = t.viewport()->geometry();
+    EXPECT_EQ(t.rowAt(0), 1);  // the first record, not the headers a second time
+    t.scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_GT(t.verticalScrollBar()->value(), 0);
+
+    // Just inside the top of the grid, left and right.
+    const int arriba = t.frameWidth() + 2;
+    const auto izquierda = platform::prueba::cabecera_en(t, {datos.left() + 2, arriba});
+    ASSERT_TRUE(izquierda);
+    EXPECT_EQ(izquierda->orientacion, Qt::Horizontal);
+    EXPECT_EQ(izquierda->seccion, 1);
+    EXPECT_EQ(izquierda->texto, "Años ");
+    const auto derecha = platform::prueba::cabecera_en(t, {datos.right() - 2, arriba});
+    ASSERT_TRUE(derecha);
+    EXPECT_EQ(derecha->seccion, t.columnAt(datos.width() - 2));
+    std::vector<std::string> cabeceras;
+    for (int c = 1; c < 14; ++c) {
+      EXPECT_EQ(t.model()->headerData(c, Qt::Horizontal).toString(), t.textMatrix(0, c)) << c;
+      cabeceras.push_back(t.textMatrix(0, c).toStdString());
+    }
+    EXPECT_EQ(cabeceras, (std::vector<std::string>{"Años ", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio",
+                                                   "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
+                                                   "Diciembre"}));
+    // The last record shows whole below them.
+    EXPECT_EQ(t.textMatrix(199, 1), " 1998");
+    EXPECT_TRUE(t.viewport()->rect().contains(t.visualRect(t.model()->index(199, 1))));
+  });
+  principal.vista_Click(0);
+  EXPECT_TRUE(desktop.modalHandlers.empty());
+  desktop.events.clear();
 }
 
 // Each column is as wide as its longest text, and never below its 670 twips: values of 100
