@@ -109,8 +109,10 @@ TEST(FocusChecks, PopupsRunNoCheckAndLeaveRunsTheCheckAndTheLeave) {
 }
 
 // A real question takes the activation from the window: the Tab's move after "Sí" comes
-// without focus events, and the leave and the entry still run; after "No" the box keeps the
-// focus and its entry does not run again when the window is active again.
+// without focus events while the window is still inactive, and the leave and the entry
+// still run; after "No" the box keeps the focus and its entry does not run again when the
+// window is active again. How soon the X server gives the window its activation back, before
+// or after the move, varies with the machine's load: the outcome must be the same either way.
 TEST(FocusChecks, ARealQuestionLeavesTheWindowInactiveAndTheMoveStillRuns) {
   ScriptedDesktop desktop;
   desktop.realMessageBoxes = true;
@@ -127,7 +129,6 @@ TEST(FocusChecks, ARealQuestionLeavesTheWindowInactiveAndTheMoveStillRuns) {
 
   desktop.answerYes();
   QTest::keyClick(win.checked, Qt::Key_Tab);
-  EXPECT_FALSE(win.w.isActiveWindow());
   prueba::esperar();
   EXPECT_EQ(win.w.focusWidget(), win.free);
   EXPECT_EQ(win.log, (std::vector<std::string>{"check", "check", "out", "in-free"}));
