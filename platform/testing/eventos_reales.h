@@ -126,8 +126,11 @@ auto responder_fichero(const std::optional<std::string>& ruta, Accion accion) {
       dialogo.reject();
       return;
     }
-    // As typed by the user: the whole path in the name box, then "Guardar" or "Abrir".
-    nombre->setText(QString::fromStdString(*ruta));
+    // As typed by the user: the whole path in the name box, over the name the dialog
+    // proposed (no other file stays selected), then "Guardar" or "Abrir".
+    const QString texto = QString::fromStdString(*ruta);
+    dialogo.selectFile(texto);
+    nombre->setText(texto);
     static_cast<QDialog&>(dialogo).accept();  // QFileDialog::accept, through the public base
   });
 }

@@ -194,6 +194,7 @@ TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
 // typed and "Restituir" clicked with the mouse. A list takes only the exact path of a
 // station, letter case included; nothing completes or corrects what was typed.
 TEST_F(Restitucion, TheListsTakeOnlyThePathsTypedExactly) {
+  desktop.realMessageBoxes = true;
   enum class Forma { Tab, Enter, Lista };
   struct Caso {
     const char* nombre;

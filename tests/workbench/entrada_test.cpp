@@ -319,6 +319,8 @@ TEST_P(Ventana, ProyectoBalanceSobreUnoThornthwaite) {
 // the engine's input files come out byte for byte as before the save. The latitude keeps its
 // text, which the runners read with a point in every locale.
 TEST_P(Ventana, ProyectoAbiertoConElOtroSeparador) {
+  // Saved and opened through Qt's real file dialogs.
+  desktop.realFileDialogs = true;
   const char otro = sep() == ',' ? '.' : ',';
   const auto en_otro = [&](const std::string& entero, const std::string& decimales) {
     return entero + otro + decimales;
