@@ -54,7 +54,7 @@ std::optional<std::string> ruta_salida(const EntradaAjuste& entrada, const Estad
     platform::messages().message(textos::kPathSalida);
     return std::nullopt;
   }
-  if (!comprobar_salida(ruta.string(), {estado.fichero_serie, estado.fichero_proyecto, entrada.proyecto}))
+  if (!comprobar_salida(ruta.string(), ficheros_de_datos(estado, entrada.proyecto)))
     return std::nullopt;
   return ruta.string();
 }

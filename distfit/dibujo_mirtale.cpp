@@ -41,7 +41,7 @@ void dibujo_mirtale::Form_Load() {
 
 void dibujo_mirtale::a2_Click() {
   // The PDF never replaces the series or the project the fit came from.
-  platform::desktop().printWindow(*this, {estado_.fichero_serie, estado_.fichero_proyecto, ventana_.texto("entrada")});
+  platform::desktop().printWindow(*this, ficheros_de_datos(estado_, ventana_.texto("entrada")));
 }
 
 void dibujo_mirtale::a3_Click() { close(); }

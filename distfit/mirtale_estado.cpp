@@ -7,6 +7,10 @@ EstadoMirtale& estado_mirtale() {
   return estado;
 }
 
+std::vector<std::string> ficheros_de_datos(const EstadoMirtale& estado, const std::string& proyecto) {
+  return {estado.fichero_serie, estado.fichero_proyecto, proyecto};
+}
+
 void vaciar_datos(TablaDatos& datos) {
   for (fila_datos& f : datos) f = fila_datos{};
 }

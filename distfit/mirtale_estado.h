@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace mirtale {
 
@@ -35,6 +36,10 @@ struct EstadoMirtale {
   Traspaso probabilidad_tabla{};
   Traspaso variable_tipificada{};
 };
+
+// The files that no output of the window (a fit's report, the chart's PDF) may replace: the
+// series and the project the table came from, and `proyecto`, the project the window names.
+std::vector<std::string> ficheros_de_datos(const EstadoMirtale& estado, const std::string& proyecto);
 
 // The tool's one state: it starts empty and lives until the program ends.
 EstadoMirtale& estado_mirtale();

@@ -101,9 +101,7 @@ std::string pdfChosen(const std::string& path) {
 }
 
 std::string replaceQuestion(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return "El fichero " + name + " ya existe. ¿Desea reemplazarlo?";
+  return "El fichero " + nameOf(path) + " ya existe. ¿Desea reemplazarlo?";
 }
 
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {

@@ -52,9 +52,6 @@ int openRegularForWrite(const std::string& path, int extraFlags) {
   return openRegular(path, O_WRONLY | O_CREAT | extraFlags);
 }
 
-// A path's last part, after its last "/".
-std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // What comes before that part, with its "/"; empty for a bare name.
 std::string folderWithSlash(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -62,6 +59,8 @@ std::string folderWithSlash(const std::string& path) {
 }
 
 }  // namespace
+
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool isRegularFile(const std::string& path) {
   struct stat st {};

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// A path's last part, after its last "/".
+std::string nameOf(const std::string& path);
+
 bool isRegularFile(const std::string& path);
 
 // True when the file opens for reading (it is then closed at once, nothing read).
