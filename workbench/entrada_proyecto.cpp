@@ -26,8 +26,8 @@ void entrada::guardarS() {
   const int m = metodo();
   if (m == 0) return;
   const std::string ruta = caja_entrada->text().toStdString();
-  // A project never goes over a file of the program's.
-  if (!comprobar_salida(ruta, {})) return;
+  // A project never goes over a file loaded into the grids, nor over a file of the program's.
+  if (!comprobar_salida(ruta, {estado_.fichero_temperaturas, estado_.fichero_pluviometria})) return;
   // A project that was not written is said so, and why: the user believes it saved.
   if (const Guardado g = guardar_proyecto(ruta, static_cast<etp::Metodo>(m), cajas(), estado_); !g)
     platform::desktop().message(g.mensaje);

@@ -447,6 +447,30 @@ TEST_P(Ventana, GuardarEnUnSitioImposibleSeDice) {
   EXPECT_FALSE(platform::isRegularFile(carpeta.prog("corretpt.dat")));
 }
 
+// A project is never saved over a file loaded into the grids, through Qt's real dialog: the
+// data-file message, and the file keeps its bytes.
+TEST_P(Ventana, ElProyectoNoReemplazaLosFicherosCargados) {
+  desktop.realFileDialogs = true;
+  const std::string temperaturas = carpeta.otra("soria.txt");
+  const std::string lluvia = carpeta.otra("lluvia.txt");
+  platform::writeFileBytes(temperaturas, "1990 14.8\r\n");
+  platform::writeFileBytes(lluvia, "1990 612.4\r\n");
+  ventana->Turcouta_Click();
+  desktop.chooseFile(temperaturas);
+  ventana->Command6_Click();
+  desktop.chooseFile(lluvia);
+  ventana->Command5_Click();
+  ASSERT_TRUE(desktop.messageTexts().empty());
+  for (const std::string& cargado : {temperaturas, lluvia}) {
+    const std::string antes = leer(cargado);
+    desktop.events.clear();
+    desktop.chooseFile(cargado);
+    ventana->guardarcomo_Click();
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_choque(cargado, Choque::entrada)});
+    EXPECT_EQ(leer(cargado), antes);
+  }
+}
+
 // ---- New and exit ----
 
 TEST_P(Ventana, NuevoYSalir) {
