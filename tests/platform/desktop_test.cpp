@@ -327,6 +327,24 @@ TEST_F(WithoutAPrinter, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo) {
   script.chooseFile(dir.file("carpeta.pdf"));
   EXPECT_FALSE(desktop().printWindow(w, {}));
   EXPECT_EQ(script.messageTexts(), (std::vector<std::string>{ask.text, kNoPrinter}));
+
+  // A link to a file asks as the file does, and the PDF goes where it leads; a link to
+  // nothing yet asks nothing.
+  const std::string enlace = dir.file("enlace.pdf");
+  const std::string colgante = dir.file("colgante.pdf");
+  ASSERT_TRUE(writeFileBytes(existing, "anterior"));
+  std::filesystem::create_symlink(existing, enlace);
+  std::filesystem::create_symlink(dir.file("aun-no.pdf"), colgante);
+  script.events.clear();
+  script.chooseFile(enlace);
+  script.answerYes();
+  EXPECT_TRUE(desktop().printWindow(w, {}));
+  script.chooseFile(colgante);
+  EXPECT_TRUE(desktop().printWindow(w, {}));
+  EXPECT_EQ(script.messageTexts(), std::vector<std::string>{replaceQuestion(enlace)});
+  EXPECT_TRUE(std::filesystem::is_symlink(enlace));
+  EXPECT_EQ(prueba::paginas_pdf(existing), 1);
+  EXPECT_EQ(prueba::paginas_pdf(dir.file("aun-no.pdf")), 1);
 }
 
 // The rule sees the files printed: the document, or the inputs a window names.
