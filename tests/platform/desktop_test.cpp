@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,9 +18,11 @@
 #include "platform/modules.h"
 #include "platform/printing.h"
 #include "platform/qt_desktop.h"
+#include "platform/testing/eventos_reales.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/scripted.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/texto_mostrado.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -55,6 +58,29 @@ TEST(QtDesktop, ModalDisplayEndsWhenTheWindowIsDestroyed) {
   QTimer::singleShot(0, [w] { w->close(); });
   d.showModal(*w);
   SUCCEED();
+}
+
+// Every box shows its text exactly as given: a path that holds what looks like a tag, an
+// "&", blanks and the text's own line breaks.
+TEST(QtDesktop, BoxesShowTheirTextExactlyAsGiven) {
+  const std::string texts[] = {
+      "No se puede abrir /datos/a<b>c</b>.txt para lectura.\r\nCompruebe que existe el fichero y el path es correcto.",
+      "El fichero <i>sur</i> & norte.txt ya existe. ¿Desea reemplazarlo?",
+      "Cuenca <A> y <b>B</b>  &amp; C\n<br>fin",
+  };
+  QtDesktop qt;
+  for (const std::string& text : texts) {
+    std::vector<std::string> shown;
+    const auto read = [&shown](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      shown.push_back(prueba::texto_mostrado(*label).toStdString());
+    };
+    prueba::responder("Aceptar", [&] { qt.message(text, kAppTitle); return 0; }, read);
+    EXPECT_TRUE(prueba::responder("Sí", [&] { return qt.ask(text, kAppTitle); }, read));
+    EXPECT_EQ(prueba::responder("No", [&] { return qt.askYesNoCancel(text, kAppTitle); }, read), Answer::No);
+    EXPECT_EQ(shown, std::vector<std::string>(3, text));
+  }
 }
 
 TEST(QtDesktop, StartsProgramsWithAnArgumentList) {
