@@ -28,10 +28,7 @@ std::string mensaje_lectura(const std::string& nombre) {
   return "No se puede abrir " + nombre + " para lectura.\r\nCompruebe que existe el fichero y el path es correcto.";
 }
 
-std::string mensaje_escritura(const std::string& nombre) {
-  return "No se puede abrir " + nombre +
-         " para escritura.\r\n Compruebe que el path es correcto y que el fichero no existe o si existe no este \r\n protegido contra escritura.";
-}
+std::string mensaje_escritura(const std::string& nombre) { return platform::cannotWriteMessage(nombre); }
 
 std::string mensaje_falta_año(const std::string& nombre, const std::string& año) {
   return "El fichero " + nombre + " no contiene el año " + año + ".";

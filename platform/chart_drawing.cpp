@@ -15,6 +15,28 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// True when Qt Charts, which reads every text it draws as rich text, would show the text as
+// it is: no markup characters, no line break or tab, no blank at an end or beside another.
+bool shownAsIs(const QString& t) {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c == u'<' || c == u'>' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t') return false;
+    if (c == u' ' && (i == 0 || i + 1 == t.size() || t[i + 1] == u' ')) return false;
+  }
+  return true;
+}
+
+// A text of the chart (title, axis title, legend, row label) in the form Qt Charts shows
+// exactly as given: its markup characters escaped, and its blanks, tabs and line breaks
+// (CR LF, CR or LF) kept as they stand.
+QString literal(const std::string& s) {
+  QString t = q(s);
+  if (shownAsIs(t)) return t;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(u'\r', u'\n');
+  return QStringLiteral("<span style=\"white-space:pre\">") + t.toHtmlEscaped() + QStringLiteral("</span>");
+}
+
 QColor color(const chart::Rgb& c) {
   return QColor(std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255));
 }
@@ -55,7 +77,7 @@ QScatterSeries::MarkerShape markerShape(int style) {
 bool markerFilled(int style) { return style >= 9 || style <= 3; }
 
 void styleAxis(QAbstractAxis* axis, const chart::Axis& a) {
-  axis->setTitleText(q(a.title));
+  axis->setTitleText(literal(a.title));
   QFont f = axis->titleFont();
   if (a.titleSize > 0) f.setPointSizeF(a.titleSize);
   f.setBold(a.titleStyle == chart::kFontBold);
@@ -103,7 +125,7 @@ QWidget* brisalde_chart_surface(QWidget* parent) {
 
 void brisalde_draw_chart(QWidget* surface, const chart::Chart& c, const platform::ChartRuns& runs, char separator) {
   auto* qc = new QChart;
-  qc->setTitle(q(c.title));
+  qc->setTitle(literal(c.title));
   QFont titleFont = qc->titleFont();
   titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF() + 2));
   titleFont.setBold(true);
@@ -129,15 +151,16 @@ void brisalde_draw_chart(QWidget* surface, const chart::Chart& c, const platform
     // invisible padding.
     auto* categories = new QBarCategoryAxis;
     QStringList labels;
+    int longest = 0;
     for (int r = 0; r < c.rowCount(); ++r) {
-      QString label = q(c.rowLabels[static_cast<size_t>(r)]);
+      const std::string& text = c.rowLabels[static_cast<size_t>(r)];
+      longest = std::max(longest, static_cast<int>(q(text).size()));
+      QString label = literal(text);
       while (labels.contains(label)) label += QChar(0x200B);
       labels << label;
     }
     categories->append(labels);
     // Long labels (the month names) stand upright rather than being cut to "Novie...".
-    int longest = 0;
-    for (const QString& l : labels) longest = std::max(longest, static_cast<int>(l.size()));
     if (labels.size() > 8 && longest > 8) {
       categories->setTruncateLabels(false);
       categories->setLabelsAngle(-90);
@@ -165,7 +188,7 @@ void brisalde_draw_chart(QWidget* surface, const chart::Chart& c, const platform
     const bool markers = serie.markerShow || !serie.showLine;
     bool inLegend = false;
     auto attach = [&](QXYSeries* series) {
-      series->setName(q(serie.legend));
+      series->setName(literal(serie.legend));
       qc->addSeries(series);
       series->attachAxis(axisX);
       series->attachAxis(axisY);

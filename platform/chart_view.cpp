@@ -43,6 +43,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), impl_(new Impl) {
   impl_->view = module.surface ? module.surface(this) : new QWidget(this);
   impl_->footnote = new QLabel(this);
   impl_->footnote->setObjectName(QStringLiteral("footnote"));
+  // The footnote names files: shown as given, never read as markup.
+  impl_->footnote->setTextFormat(Qt::PlainText);
   impl_->footnote->setAlignment(Qt::AlignCenter);
   impl_->footnote->setWordWrap(true);
   impl_->footnote->setContentsMargins(6, 2, 6, 6);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a chart::Chart with Qt Charts: line charts with row labels, XY charts from column
 // pairs, empty cells without a point, titles, footnote, axis titles and fixed scales, grid
-// and series pens, markers and the legend.
+// and series pens, markers and the legend. Every text shows exactly as given: markup
+// characters, blanks and line breaks included.
 
 #include <QWidget>
 

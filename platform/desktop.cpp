@@ -1,5 +1,9 @@
 #include "desktop.h"
 
+#include <sys/stat.h>
+
+#include "textfile.h"
+
 namespace platform {
 namespace {
 
@@ -48,6 +52,16 @@ void setPdfCheck(PdfCheck check) { pdfCheck() = std::move(check); }
 
 bool pdfAllowed(const std::string& path, const std::vector<std::string>& inputs) {
   return !pdfCheck() || pdfCheck()(path, inputs);
+}
+
+std::string replaceQuestion(const std::string& path) {
+  return "El fichero " + nameOf(path) + " ya existe. ¿Desea reemplazarlo?";
+}
+
+bool mayReplace(Messages& messages, const std::string& path) {
+  struct stat st {};
+  const bool replaces = ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !replaces || messages.ask(replaceQuestion(path));
 }
 
 bool CommonDialog::showOpen() {

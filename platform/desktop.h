@@ -74,6 +74,13 @@ using PdfCheck = std::function<bool(const std::string& path, const std::vector<s
 void setPdfCheck(PdfCheck check);
 bool pdfAllowed(const std::string& path, const std::vector<std::string>& inputs);
 
+// The question before a save replaces an existing file: "El fichero <nombre> ya existe.
+// ¿Desea reemplazarlo?", with the file's name.
+std::string replaceQuestion(const std::string& path);
+// True when a write of `path` replaces no file (nothing there, nor where its links lead; a
+// folder is no file to replace), or when the user answers "Sí" to replaceQuestion.
+bool mayReplace(Messages& messages, const std::string& path);
+
 // A window's one file dialog: it keeps its filter and file name between uses, and a
 // cancelled dialog leaves the name as it was.
 struct CommonDialog {

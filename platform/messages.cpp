@@ -20,6 +20,11 @@ Messages* g_messages = nullptr;
 
 }  // namespace
 
+std::string cannotWriteMessage(const std::string& path) {
+  return "No se puede abrir " + path +
+         " para escritura.\r\n Compruebe que el path es correcto y que el fichero no existe o si existe no este \r\n protegido contra escritura.";
+}
+
 Messages& messages() {
   static StderrMessages fallback;
   return g_messages ? *g_messages : fallback;

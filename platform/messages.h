@@ -22,6 +22,11 @@ class Messages {
 
 namespace platform {
 
+// The message for a file that cannot be written, naming it as given: "No se puede abrir
+// <fichero> para escritura." and the advice after it. The tools' write check and every
+// other write that fails say the same.
+std::string cannotWriteMessage(const std::string& path);
+
 // The boxes in use: the program installs its windows' implementation at start-up, tests a
 // scripted double. Before either, messages go to standard error and questions answer No.
 Messages& messages();

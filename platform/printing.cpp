@@ -1,7 +1,5 @@
 #include "printing.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -31,17 +29,17 @@ bool wholePdf(const std::string& bytes) {
          bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
+// The print module's painting function; null without the module.
+decltype(brisalde_paint_on_printer)* paintFunction() {
+  static const auto f = moduleFunction<decltype(brisalde_paint_on_printer)>(kPrintModule, "brisalde_paint_on_printer");
+  return f;
+}
+
 // `paint` on `printer`, or on a printer of Qt's choice when it is null; with `pdfFile`, into
 // that PDF file. False when `paint` is, or without the print module.
 bool paintOnPrinter(QPrinter* printer, const std::string& pdfFile, const PaintPages& paint) {
-  static const auto f = moduleFunction<decltype(brisalde_paint_on_printer)>(kPrintModule, "brisalde_paint_on_printer");
+  const auto f = paintFunction();
   return f && f(printer, pdfFile.empty() ? nullptr : pdfFile.c_str(), paint);
-}
-
-// Something of that name that a PDF would replace: a file, or where a link leads.
-bool wouldReplace(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 // The save dialog proposing `proposal` until the user picks a name that the rule allows and
@@ -55,7 +53,7 @@ std::optional<std::string> choosePdf(Desktop& desktop, const std::string& propos
     const std::string path = pdfChosen(*chosen);
     if (!pdfAllowed(path, inputs)) return std::nullopt;
     // The dialog itself asks nothing before a file is replaced.
-    if (!wouldReplace(path) || desktop.ask(replaceQuestion(path))) return path;
+    if (mayReplace(desktop, path)) return path;
     proposed = path;
   }
 }
@@ -76,7 +74,9 @@ bool printIntoPdf(Desktop& desktop, QPrinter* printer, const std::string& propos
   std::optional<std::string> bytes;
   if (ok) bytes = readFileBytes(temp.fileName().toStdString());
   ok = ok && bytes && wholePdf(*bytes) && writeFileAtomic(path, *bytes);
-  if (!ok) desktop.message(kNoPrinter, kAppTitle);
+  // A PDF that could not be made or put in its place is a file that cannot be written; only
+  // without the print module is there nothing to print with at all.
+  if (!ok) desktop.message(paintFunction() ? cannotWriteMessage(path) : kNoPrinter, kAppTitle);
   return ok;
 }
 
@@ -98,10 +98,6 @@ std::string pdfProposal(const std::string& document) {
 
 std::string pdfChosen(const std::string& path) {
   return extensionStart(path) == std::string::npos ? path + ".pdf" : path;
-}
-
-std::string replaceQuestion(const std::string& path) {
-  return "El fichero " + nameOf(path) + " ya existe. ¿Desea reemplazarlo?";
 }
 
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint) {

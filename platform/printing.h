@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
+
 class QPrinter;
 class QWidget;
 
 namespace platform {
-
-class Desktop;
-class Messages;
 
 inline constexpr const char* kPdfFilter = "(*.pdf) (Documento PDF)|*.pdf";
 inline constexpr const char* kNoPrinter = "No hay ninguna impresora disponible";
@@ -32,16 +31,14 @@ std::string pdfProposal(const std::string& document);
 // The name chosen in the save dialog, with ".pdf" added when it has no extension.
 std::string pdfChosen(const std::string& path);
 
-// The question before a PDF replaces an existing file: "El fichero <nombre> ya existe.
-// ¿Desea reemplazarlo?", with the file's name.
-std::string replaceQuestion(const std::string& path);
-
 // The save dialog for a PDF file, then `paint` draws the pages on `printer` into a
 // temporary file, which replaces the chosen file (atomically) only once it is complete. The
 // program's rule sees `document` as the file printed, so the PDF never replaces it; any
 // other existing file is replaced only after a "Sí" to replaceQuestion, and a "No" brings
 // the dialog back. False when the dialog is cancelled, or when the program's rule refuses
-// the file (after its message) or it could not be written (after kNoPrinter).
+// the file (after its message) or it could not be written (after cannotWriteMessage, or
+// kNoPrinter when the print module is missing). Nothing is left at the chosen name, beside
+// it or in the temporary folder then.
 bool printToPdf(Desktop& desktop, QPrinter& printer, const std::string& document, const PaintPages& paint);
 
 // The same for a window's image, proposed under the window's title; `inputs` are the files

@@ -17,6 +17,10 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A box that shows its text exactly as given: a path or a title may hold "<", "&" or what
+// looks like a tag, and the text's own line breaks stay.
+void plainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 // Ends a local event loop when the watched window is hidden or destroyed.
 class HideWatcher : public QObject {
  public:
@@ -76,12 +80,14 @@ char systemDecimalSeparator() {
 
 void QtDesktop::message(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, q(title), q(text));
+  plainText(box);
   box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 bool QtDesktop::ask(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Question, q(title), q(text));
+  plainText(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
   box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
   box.exec();
@@ -90,6 +96,7 @@ bool QtDesktop::ask(const std::string& text, const std::string& title) {
 
 Answer QtDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Question, q(title), q(text));
+  plainText(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
   // The reject role makes it the button of Esc and of the close box too.

@@ -52,6 +52,9 @@ QPushButton* boton(QWidget* parent, const char* name, const char* text, const ch
 frmBrisalde::frmBrisalde(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmBrisalde"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // No caption: no title bar either, since under a window manager an empty title still
+  // reads as the program's name.
+  setWindowFlag(Qt::FramelessWindowHint);
   setFixedSize(800, 600);
 
   QFont negra(QStringLiteral("Arial Black"), 30, QFont::Black);

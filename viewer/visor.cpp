@@ -437,16 +437,23 @@ bool Visor::guardar() {
 
 bool Visor::guardar_como() {
   dialogo_.fileName = ruta_;
-  if (!dialogo_.showSave()) return false;
-  const std::string destino = dialogo_.fileName;
-  const bool mismo = !ruta_.empty() && platform::sameFile(destino, ruta_);
-  // The file itself, unchanged: nothing to write.
-  if (mismo && !texto_->document()->isModified()) {
-    tomar_fichero(destino, sello_);
-    return true;
+  // Until a name is chosen that is new or may be replaced; "No" to the question brings the
+  // dialog back with the name chosen.
+  for (;;) {
+    if (!dialogo_.showSave()) return false;
+    const std::string destino = dialogo_.fileName;
+    const bool mismo = !ruta_.empty() && platform::sameFile(destino, ruta_);
+    // The file itself, unchanged: nothing to write.
+    if (mismo && !texto_->document()->isModified()) {
+      tomar_fichero(destino, sello_);
+      return true;
+    }
+    if (!comprobar_salida(destino, std::span<const std::string>())) return false;
+    // The document's own file asks only when it changed on disk; any other is asked about,
+    // as the dialog itself asks nothing.
+    if (mismo) return reemplazar_si_cambio() && escribir(destino);
+    if (platform::mayReplace(platform::desktop(), destino)) return escribir(destino);
   }
-  if (!comprobar_salida(destino, std::span<const std::string>())) return false;
-  return (!mismo || reemplazar_si_cambio()) && escribir(destino);
 }
 
 bool Visor::reemplazar_si_cambio() {

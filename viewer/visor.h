@@ -7,8 +7,9 @@
 // The viewer keeps the stamp of its file as it last read or wrote it. A document without
 // changes follows its file: when a run replaces the file, the new one is shown at the same
 // place; a document with changes stays as it is, and a save over a file that changed since
-// asks first. When the file is gone the text stays, and a save writes it anew. The
-// program's own read-only files are shown and printed, never written.
+// asks first. When the file is gone the text stays, and a save writes it anew. A save under
+// another name over an existing file asks first too. The program's own read-only files are
+// shown and printed, never written.
 
 #include <QMainWindow>
 #include <optional>

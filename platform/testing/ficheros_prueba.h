@@ -1,14 +1,19 @@
 #pragma once
 // Files of the tools' tests in a temporary folder of the test's own.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -73,6 +78,62 @@ class EscriturasFallidas {
   rlimit antes_{};
   sighandler_t senal_{};
   bool puesto_ = false;
+};
+
+// A small disk of its own while it lives: a tmpfs of 64 KiB mounted on a temporary folder,
+// read-only when asked, or filled to its last byte by llenar(). Where the system refuses the
+// mount (no privilege for it), montado() is false and the folder is an ordinary one.
+class DiscoPequeno {
+ public:
+  explicit DiscoPequeno(bool solo_lectura = false)
+      : montado_(::mount("tmpfs", dir_.str().c_str(), "tmpfs", solo_lectura ? MS_RDONLY : 0, "size=64k") == 0) {}
+  ~DiscoPequeno() {
+    if (montado_) ::umount2(dir_.str().c_str(), MNT_DETACH);
+  }
+  DiscoPequeno(const DiscoPequeno&) = delete;
+  DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+
+  bool montado() const { return montado_; }
+  std::string str() const { return dir_.str(); }
+  std::string file(const std::string& nombre) const { return dir_.file(nombre); }
+
+  // Writes the file "relleno" until the disk has no room left; true when it is full.
+  bool llenar() const {
+    const int fd = ::open(file("relleno").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const std::string trozo(4096, 'x');
+    ssize_t n = 0;
+    while ((n = ::write(fd, trozo.data(), trozo.size())) > 0) {
+    }
+    const bool lleno = n < 0 && errno == ENOSPC;
+    ::close(fd);
+    return lleno;
+  }
+
+ private:
+  platform::TempDir dir_;
+  bool montado_;
+};
+
+// While it lives, the system's temporary folder (TMPDIR, which Qt and the standard library
+// read at each use) is `carpeta`.
+class CarpetaTemporal {
+ public:
+  explicit CarpetaTemporal(const std::string& carpeta) {
+    if (const char* antes = std::getenv("TMPDIR")) antes_ = antes;
+    ::setenv("TMPDIR", carpeta.c_str(), 1);
+  }
+  ~CarpetaTemporal() {
+    if (antes_)
+      ::setenv("TMPDIR", antes_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+  CarpetaTemporal(const CarpetaTemporal&) = delete;
+  CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+ private:
+  std::optional<std::string> antes_;
 };
 
 // Runs `trabajo` in a child process and kills it with SIGKILL `espera` after it started;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QWidget>
@@ -8,16 +9,21 @@
 #include "platform/qt_desktop.h"
 #include "platform/testing/eventos_reales.h"
 #include "platform/testing/scripted.h"
+#include "platform/testing/texto_mostrado.h"
 
 namespace platform {
 namespace {
 
 // Runs `show`, which shows a real modal box with `text`, and clicks the box's button
-// `caption` with the mouse once the box is up.
+// `caption` with the mouse once the box is up. The box must show the text exactly.
 template <typename Show>
 auto clickWhenShown(const std::string& text, const char* caption, Show show) {
   SCOPED_TRACE(text);
-  return prueba::responder(caption, show, [&](QMessageBox& box) { EXPECT_EQ(box.text().toStdString(), text); });
+  return prueba::responder(caption, show, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(prueba::texto_mostrado(*label).toStdString(), text);
+  });
 }
 
 }  // namespace

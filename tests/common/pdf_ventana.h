@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/common.h"
 #include "common/salidas.h"
 #include "platform/printing.h"
 #include "platform/testing/ficheros_prueba.h"
@@ -40,10 +43,45 @@ class ImpresionSinImpresora {
   platform::ScriptedDesktop& desktop_;
 };
 
+// `imprimir` prints the window to a PDF that cannot be written: in a folder that is missing
+// beside `otro`, under `otro` (a regular file), and with every write failing past a few
+// bytes. Each time the user is told that the file cannot be written, by its name, and nothing
+// is left at the name, in its folder or in the temporary folder.
+inline void comprobar_pdf_que_no_se_escribe(platform::ScriptedDesktop& desktop, const std::function<void()>& imprimir,
+                                            const std::string& otro) {
+  const std::string carpeta = std::filesystem::path(otro).parent_path().string();
+  const platform::TempDir temporal;
+  const struct {
+    std::string pdf;
+    std::optional<rlim_t> limite;  // the size past which every write fails
+  } casos[] = {
+      {carpeta + "/falta/grafica.pdf", std::nullopt},
+      {otro + "/grafica.pdf", std::nullopt},
+      {carpeta + "/grafica.pdf", 16},
+  };
+  const auto antes = nombres(carpeta);
+  const std::string bytes = leer(otro);
+  for (const auto& c : casos) {
+    SCOPED_TRACE("PDF en " + c.pdf);
+    desktop.events.clear();
+    desktop.chooseFile(c.pdf);
+    {
+      const CarpetaTemporal en(temporal.str());
+      std::optional<EscriturasFallidas> limite;
+      if (c.limite) limite.emplace(*c.limite);
+      imprimir();
+    }
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{mensaje_escritura(c.pdf)});
+    EXPECT_EQ(nombres(carpeta), antes);
+    EXPECT_TRUE(nombres(temporal.str()).empty());
+  }
+  EXPECT_EQ(leer(otro), bytes);
+}
+
 // `imprimir` prints the window. Each of `entradas` chosen as the PDF is refused with the
 // data-file message and keeps its bytes. `otro`, an existing file, keeps its bytes after a
 // "No" (which brings the dialog back) and a cancel, and becomes a PDF of one page after a
-// "Sí".
+// "Sí". A PDF that cannot be written is told as comprobar_pdf_que_no_se_escribe says.
 inline void comprobar_pdf_de_ventana(platform::ScriptedDesktop& desktop, const std::function<void()>& imprimir,
                                      const std::vector<std::string>& entradas, const std::string& otro) {
   ImpresionSinImpresora sin_impresora(desktop);
@@ -74,6 +112,7 @@ inline void comprobar_pdf_de_ventana(platform::ScriptedDesktop& desktop, const s
   EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{pregunta});
   EXPECT_EQ(paginas_pdf(otro), 1);
   EXPECT_TRUE(desktop.exhausted());
+  comprobar_pdf_que_no_se_escribe(desktop, imprimir, otro);
 }
 
 // The same check on the chart window of type `Grafico` that the desktop shows modal next

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,9 +18,11 @@
 #include "platform/modules.h"
 #include "platform/printing.h"
 #include "platform/qt_desktop.h"
+#include "platform/testing/eventos_reales.h"
 #include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/scripted.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/texto_mostrado.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -55,6 +58,29 @@ TEST(QtDesktop, ModalDisplayEndsWhenTheWindowIsDestroyed) {
   QTimer::singleShot(0, [w] { w->close(); });
   d.showModal(*w);
   SUCCEED();
+}
+
+// Every box shows its text exactly as given: a path that holds what looks like a tag, an
+// "&", blanks and the text's own line breaks.
+TEST(QtDesktop, BoxesShowTheirTextExactlyAsGiven) {
+  const std::string texts[] = {
+      "No se puede abrir /datos/a<b>c</b>.txt para lectura.\r\nCompruebe que existe el fichero y el path es correcto.",
+      "El fichero <i>sur</i> & norte.txt ya existe. ¿Desea reemplazarlo?",
+      "Cuenca <A> y <b>B</b>  &amp; C\n<br>fin",
+  };
+  QtDesktop qt;
+  for (const std::string& text : texts) {
+    std::vector<std::string> shown;
+    const auto read = [&shown](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      shown.push_back(prueba::texto_mostrado(*label).toStdString());
+    };
+    prueba::responder("Aceptar", [&] { qt.message(text, kAppTitle); return 0; }, read);
+    EXPECT_TRUE(prueba::responder("Sí", [&] { return qt.ask(text, kAppTitle); }, read));
+    EXPECT_EQ(prueba::responder("No", [&] { return qt.askYesNoCancel(text, kAppTitle); }, read), Answer::No);
+    EXPECT_EQ(shown, std::vector<std::string>(3, text));
+  }
 }
 
 TEST(QtDesktop, StartsProgramsWithAnArgumentList) {
@@ -261,9 +287,11 @@ TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
   const Case cases[] = {
       {"cancelled", std::nullopt, false, pages(1), {}},
       {"refused by the rule", dir.file("existente"), true, pages(1), {"rechazado " + existing}},
-      {"the printer did not start", existing, false, [](QPrinter&) { return false; }, {question, kNoPrinter}},
-      {"nothing was painted", existing, false, [](QPrinter&) { return true; }, {question, kNoPrinter}},
-      {"a folder that is missing", dir.file("no/existe.pdf"), false, pages(1), {kNoPrinter}},
+      {"the printer did not start", existing, false, [](QPrinter&) { return false; },
+       {question, cannotWriteMessage(existing)}},
+      {"nothing was painted", existing, false, [](QPrinter&) { return true; }, {question, cannotWriteMessage(existing)}},
+      {"a folder that is missing", dir.file("no/existe.pdf"), false, pages(1),
+       {cannotWriteMessage(dir.file("no/existe.pdf"))}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(writeFileBytes(existing, "anterior"));
@@ -280,6 +308,61 @@ TEST_F(WithoutAPrinter, NothingIsWrittenUnlessTheWholePdfCanBe) {
     EXPECT_EQ(prueba::leer(existing), "anterior") << c.what;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+// A PDF that cannot be written is told with the message of a file that cannot be written,
+// naming it, and leaves nothing at its name, beside it or in the temporary folder: a folder
+// that is missing, a path under a regular file, a write that fails halfway, and, where the
+// system lets the test mount a small disk, a full disk, a read-only one and a full
+// temporary folder.
+TEST_F(WithoutAPrinter, APdfThatCannotBeWrittenIsToldByNameAndLeavesNothing) {
+  const std::string nota = dir.file("nota.txt");
+  ASSERT_TRUE(writeFileBytes(nota, "notas de campo"));
+  const prueba::DiscoPequeno lleno, solo_lectura(true), temporal_lleno;
+  struct Case {
+    const char* what;
+    std::string pdf;
+    std::string temporal;  // the temporary folder while it prints
+    bool halfway = false;  // every write fails past a few bytes
+  };
+  std::vector<Case> cases = {
+      {"a folder that is missing", dir.file("falta/grafica.pdf"), dir.str()},
+      {"a path under a regular file", nota + "/grafica.pdf", dir.str()},
+      {"a write that fails halfway", dir.file("grafica.pdf"), dir.str(), true},
+  };
+  if (lleno.montado() && lleno.llenar()) cases.push_back({"a full disk", lleno.file("grafica.pdf"), dir.str()});
+  if (solo_lectura.montado())
+    cases.push_back({"a read-only disk", solo_lectura.file("grafica.pdf"), dir.str()});
+  if (temporal_lleno.montado() && temporal_lleno.llenar())
+    cases.push_back({"a full temporary folder", dir.file("grafica.pdf"), temporal_lleno.str()});
+  if (cases.size() < 6) std::fprintf(stderr, "No small disk could be mounted: its cases are left out.\n");
+  QWidget w;
+  w.resize(300, 200);
+  for (const Case& c : cases) {
+    const std::string folder = std::filesystem::path(c.pdf).parent_path().string();
+    const bool isFolder = std::filesystem::is_directory(folder);
+    const auto antes = isFolder ? prueba::nombres(folder) : std::set<std::string>();
+    const auto temporales = prueba::nombres(c.temporal);
+    script.events.clear();
+    script.chooseFile(c.pdf);
+    script.chooseFile(c.pdf);
+    {
+      const prueba::CarpetaTemporal temporal(c.temporal);
+      std::optional<prueba::EscriturasFallidas> limite;
+      if (c.halfway) limite.emplace(16);
+      QPrinter printer;
+      EXPECT_FALSE(desktop().printDocument(printer, "informe.txt", pages(2))) << c.what;
+      EXPECT_FALSE(desktop().printWindow(w, {})) << c.what;
+    }
+    EXPECT_EQ(script.messageTexts(), (std::vector<std::string>(2, cannotWriteMessage(c.pdf)))) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(c.pdf)) << c.what;
+    if (isFolder) {
+      EXPECT_EQ(prueba::nombres(folder), antes) << c.what;
+    }
+    EXPECT_EQ(prueba::nombres(c.temporal), temporales) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("falta")));
+  EXPECT_EQ(prueba::leer(nota), "notas de campo");
 }
 
 // The save dialog asks nothing: an existing file is replaced only after a "Sí", and a "No"
@@ -326,7 +409,7 @@ TEST_F(WithoutAPrinter, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo) {
   EXPECT_EQ(prueba::paginas_pdf(existing), 1);
   script.chooseFile(dir.file("carpeta.pdf"));
   EXPECT_FALSE(desktop().printWindow(w, {}));
-  EXPECT_EQ(script.messageTexts(), (std::vector<std::string>{ask.text, kNoPrinter}));
+  EXPECT_EQ(script.messageTexts(), (std::vector<std::string>{ask.text, cannotWriteMessage(dir.file("carpeta.pdf"))}));
 
   // A link to a file asks as the file does, and the PDF goes where it leads; a link to
   // nothing yet asks nothing.

@@ -4,6 +4,8 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -13,6 +15,7 @@
 #include "platform/chart.h"
 #include "platform/chart_view.h"
 #include "platform/numtext.h"
+#include "platform/testing/texto_mostrado.h"
 
 namespace {
 
@@ -207,6 +210,44 @@ TEST(ChartViewDrawing, XyChartWithFixedAxisPointsOnlyAndLegend) {
   EXPECT_TRUE(c->series().isEmpty());
   EXPECT_EQ(c->title(), "");
   EXPECT_FALSE(view.grab().isNull());
+}
+
+// The texts the view draws, as they read on the screen: title, axis titles, labels, legend.
+QStringList drawnTexts(platform::ChartView& view) {
+  auto* qv = view.findChild<QChartView*>();
+  QStringList out;
+  if (!qv) return out;
+  (void)view.grab();  // laid out and drawn
+  for (QGraphicsItem* item : qv->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) out << t->toPlainText();
+  return out;
+}
+
+// Every text of the chart shows exactly as given, never read as markup: what looks like a
+// tag, "&" and entities, blanks at the ends and in runs, tabs and line breaks. The
+// correlation chart's title is typed by the user and its footnote names station files.
+TEST(ChartViewDrawing, EveryTextShowsExactlyAsGiven) {
+  platform::ScopedDecimalSeparator scoped(',');
+  Chart c = lineas(',');
+  c.title = "Cuenca <A> y <b>B</b> & C";
+  c.x.title = "Meses <i>hidrológicos</i>\n  &amp;  ";
+  c.y.title = "ETP\t(mm)";
+  c.setRowLabel(1, "<1>");
+  c.setRowLabel(2, " a&b ");
+  c.series[0].legend = "<u>Soria</u> & Burgos";
+  c.showLegend = true;
+  c.footnote = " Estaciones:   <b>norte</b>.txt & sur&amp;.txt\r\n<br>fin";
+  platform::ChartView view;
+  view.resize(900, 600);
+  view.setChart(c);
+  const QStringList drawn = drawnTexts(view);
+  for (const std::string& text : {c.title, c.x.title, c.y.title, c.rowLabels[0], c.rowLabels[1], c.series[0].legend})
+    EXPECT_TRUE(drawn.contains(QString::fromStdString(text))) << text << "\n" << drawn.join(" | ").toStdString();
+  // The same texts plain are drawn as they were.
+  EXPECT_TRUE(drawn.contains("Diciembre"));
+  auto* footnote = view.findChild<QLabel*>("footnote");
+  ASSERT_NE(footnote, nullptr);
+  EXPECT_EQ(prueba::texto_mostrado(*footnote).toStdString(), c.footnote);
 }
 
 TEST(ChartViewDrawing, RepeatedLabelsAndEmptyChartsDoNotBreakTheDrawing) {

@@ -2,7 +2,10 @@
 // desktop.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
@@ -12,7 +15,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
@@ -160,6 +166,56 @@ TEST_F(Ventanas, SplashCaptionsTooltipsAndPosition) {
     EXPECT_FALSE(l->pixmap().isNull()) << n;
   }
   EXPECT_EQ(splash.pos(), centrada(splash));
+}
+
+// The bytes of the X window's property `nombre` (at most 1 KiB); empty when it has none.
+std::string propiedadX(xcb_connection_t* conexion, xcb_window_t ventana, const std::string& nombre) {
+  xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(
+      conexion, xcb_intern_atom(conexion, 1, static_cast<uint16_t>(nombre.size()), nombre.c_str()), nullptr);
+  if (!atomo) return {};
+  xcb_get_property_reply_t* r = xcb_get_property_reply(
+      conexion, xcb_get_property(conexion, 0, ventana, atomo->atom, XCB_ATOM_ANY, 0, 256), nullptr);
+  std::free(atomo);
+  std::string out;
+  if (r) out.assign(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+  std::free(r);
+  return out;
+}
+
+// The decorations that the window's motif hints ask of a window manager (0: no title bar nor
+// border); nullopt when the hints leave them to it, which then decorates the window fully.
+std::optional<uint32_t> decoracionesX(xcb_connection_t* conexion, xcb_window_t ventana) {
+  const std::string hints = propiedadX(conexion, ventana, "_MOTIF_WM_HINTS");
+  uint32_t campos[3] = {};
+  if (hints.size() < sizeof campos) return std::nullopt;
+  std::memcpy(campos, hints.data(), sizeof campos);
+  constexpr uint32_t kDecoraciones = 1u << 1;  // MWM_HINTS_DECORATIONS: the third field counts
+  if (!(campos[0] & kDecoraciones)) return std::nullopt;
+  return campos[2];
+}
+
+// The splash window has no caption at all: no title bar, since a window manager would write
+// the program's name in an empty one. The launcher keeps its title bar and caption.
+TEST_F(Ventanas, TheSplashHasNoTitleBarAndTheLauncherKeepsItsCaption) {
+  frmBrisalde splash;
+  frmPrincipio principio;
+  EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(splash.windowTitle(), QString());
+  EXPECT_FALSE(principio.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(principio.windowTitle(), u("Paquete BRISALDE"));
+}
+
+// The same on the X windows themselves, as a window manager reads them (the run under an X
+// server): the splash asks for no decorations, the launcher for its title bar.
+TEST_F(Ventanas, OnXTheSplashAsksForNoTitleBar) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* conexion = x11 && QGuiApplication::platformName() == u("xcb") ? x11->connection() : nullptr;
+  if (!conexion) GTEST_SKIP() << "the X windows are checked under an X server";
+  frmBrisalde splash;
+  frmPrincipio principio;
+  EXPECT_EQ(decoracionesX(conexion, static_cast<xcb_window_t>(splash.winId())), std::optional<uint32_t>(0));
+  EXPECT_NE(decoracionesX(conexion, static_cast<xcb_window_t>(principio.winId())), std::optional<uint32_t>(0));
+  EXPECT_EQ(propiedadX(conexion, static_cast<xcb_window_t>(principio.winId()), "_NET_WM_NAME"), "Paquete BRISALDE");
 }
 
 // The first paint draws the background straight onto the window; later ones copy it from a

@@ -216,6 +216,50 @@ TEST_F(VisorPrueba, ANewDocumentIsSavedThroughTheSaveDialog) {
   EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Save, "", "*.*"}}));
 }
 
+// Through Qt's real save dialog and boxes, as every text editor does: "Guardar como", and the
+// first "Guardar" of a new document, replace an existing file only after a "Sí"; a "No" brings
+// the dialog back with the name chosen and leaves the file as it was.
+TEST_F(VisorPrueba, SavingOverAnotherExistingFileAsksFirst) {
+  desktop.realFileDialogs = true;
+  desktop.realMessageBoxes = true;
+  const std::string informe = prueba::escribir(dir, "informe.txt", "Informe\r\n");
+  const std::string sur = prueba::escribir(dir, "sur.txt", "1961 612,4\r\n");
+  const Event pregunta_sur = platform::askEvent("El fichero sur.txt ya existe. ¿Desea reemplazarlo?");
+  const Event pregunta_informe = platform::askEvent("El fichero informe.txt ya existe. ¿Desea reemplazarlo?");
+  ASSERT_TRUE(v.abrir(informe));
+  v.show();
+
+  // No, then the dialog cancelled: the series as it was, the report still the document.
+  desktop.chooseFile(sur);
+  desktop.answerNo();
+  desktop.cancelFile();
+  menu("menu_archivo_guardar_como");
+  EXPECT_EQ(prueba::leer(sur), "1961 612,4\r\n");
+  EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+  // Sí: replaced, and the document is that file from then on.
+  desktop.chooseFile(sur);
+  desktop.answerYes();
+  menu("menu_archivo_guardar_como");
+  EXPECT_EQ(prueba::leer(sur), "Informe\r\n");
+  EXPECT_EQ(v.windowTitle(), "sur.txt - Brisalde");
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Save, informe, "*.*"}, pregunta_sur, {K::Save, sur, "*.*"},
+                                                {K::Save, informe, "*.*"}, pregunta_sur}));
+
+  // A new document: its first "Guardar" asks the same.
+  menu("menu_archivo_nuevo");
+  teclear(edit(), "borrador");
+  desktop.events.clear();
+  desktop.chooseFile(informe);
+  desktop.answerNo();
+  desktop.chooseFile(informe);
+  desktop.answerYes();
+  menu("menu_archivo_guardar");
+  EXPECT_EQ(prueba::leer(informe), "borrador");
+  EXPECT_EQ(v.windowTitle(), "informe.txt - Brisalde");
+  EXPECT_EQ(desktop.events, (std::vector<Event>{{K::Save, "", "*.*"}, pregunta_informe, {K::Save, informe, "*.*"},
+                                                pregunta_informe}));
+}
+
 TEST_F(VisorPrueba, AnUnchangedFileIsNeverRewritten) {
   const std::string ruta = prueba::escribir(dir, "DM.txt", "uno\ndos");  // LF, as it came
   ASSERT_TRUE(v.abrir(ruta));
