@@ -347,10 +347,12 @@ bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
   return !first && !needsEnd && text.back() == '\n';
 }
 
-// Opens and locks (exclusively) the lock file beside the file that a write of the registry
-// file `file` lands on; -1 when it cannot be had.
+// The lock file of the registry file `file`: beside the file that a write of it lands on.
+std::string lockFileOf(const std::string& file) { return writeTarget(file) + ".lock"; }
+
+// Opens and locks (exclusively) the registry file's lock file; -1 when it cannot be had.
 int lockRegistry(const std::string& file) {
-  const std::string lock = writeTarget(file) + ".lock";
+  const std::string lock = lockFileOf(file);
   auto open = [&] { return ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666); };
   int fd = open();
   if (fd < 0 && errno == ENOENT) {
@@ -754,7 +756,9 @@ RegStatus RegistryStore::saveKey(RegKey key, const std::string& path) {
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, 0, place, node)) return st;
-  if (sameFile(path, file_)) return reg::kAccessDenied;
+  // Never the registry's file nor its lock file, there or not yet, by any name or link: a
+  // saved key there would damage the registry, a new lock file would let two changes in.
+  if (sameWriteTarget(path, file_) || sameWriteTarget(path, lockFileOf(file_))) return reg::kAccessDenied;
   std::string keyPath = kRootNames[static_cast<size_t>(place.hive)];
   for (const std::string& part : place.path) {
     keyPath += '\\';

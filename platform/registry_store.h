@@ -174,7 +174,8 @@ class RegistryStore {
   RegStatus deleteValue(RegKey key, std::string_view name);
   // RegSaveKey: the key with its subkeys and values, in this store's text format, written
   // at `path` (replacing it) through a temporary file of its own beside it. kWriteFault
-  // when it cannot be written; the registry's own file is refused.
+  // when it cannot be written; kAccessDenied, and nothing written, for the registry's own
+  // file or its lock file, there or not yet, by any name or link (sameWriteTarget).
   RegStatus saveKey(RegKey key, const std::string& path);
 
   // True when the handle names a key that is never deleted (a root, or the folder of

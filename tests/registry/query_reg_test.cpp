@@ -8,6 +8,7 @@
 
 #include "platform/numtext.h"
 #include "platform/registry_store.h"
+#include "platform/registry_system.h"
 #include "platform/textfile.h"
 #include "registry/query_reg.h"
 #include "platform/testing/temp_dir.h"
@@ -418,6 +419,18 @@ TEST(cQueryReg, RegSaveKeyWritesItsFileAtThePathAndReportsFailures) {
   EXPECT_EQ(c.q->RegSaveKey("Software\\B", c.dir.file("salida")), reg::kWriteFault);
   EXPECT_EQ(c.q->RegSaveKey("Software\\Falta", out), reg::kFileNotFound);
   EXPECT_EQ(c.q->RegSaveKey("HKLM\\Software\\B", out), reg::kFileNotFound);
+}
+
+TEST(cQueryReg, RegSaveKeyOntoTheRegistryOfANewUserIsRefusedAndTheFoldersStay) {
+  Clase c;
+  c.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey, {{"Desktop", "/home/u/Escritorio"}}});
+  c.reset();
+  ASSERT_FALSE(std::filesystem::exists(c.file));
+  EXPECT_EQ(c.q->RegSaveKey("HKEY_USERS", c.file), reg::kAccessDenied);
+  EXPECT_FALSE(std::filesystem::exists(c.file));
+  EXPECT_EQ(c.q->GetFolder("Desktop"), "/home/u/Escritorio");
+  EXPECT_EQ(c.q->SetReg("Software\\B", "v", std::string("uno")), reg::kSuccess);
+  EXPECT_EQ(c.q->GetRegString("Software\\B", "v"), "uno");
 }
 
 TEST(cQueryReg, ShellFoldersListTheUserFoldersThenTheSystemOnes) {

@@ -659,6 +659,49 @@ TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
   r.store->closeKey(key);
 }
 
+TEST(RegistryStore, SaveKeyNeverWritesTheRegistryFileNorItsLockByAnyName) {
+  // For a new user, before the first change has made either file, and after it.
+  for (const bool made : {false, true}) {
+    SCOPED_TRACE(made ? "files made" : "files not made yet");
+    Registro r;
+    const std::string folder = r.dir.file("conf/brisalde");
+    const std::string lock = r.file + ".lock";
+    std::filesystem::create_directories(folder);
+    if (made) r.set(reg::kCurrentUser, "Software\\B", "v", reg::kString, "1" + kNul);
+    ASSERT_EQ(std::filesystem::exists(r.file), made);
+    ASSERT_EQ(std::filesystem::exists(lock), made);
+    std::filesystem::create_directory_symlink(folder, r.dir.file("otra"));
+    std::filesystem::create_symlink(r.file, r.dir.file("enlace"));
+    std::filesystem::create_symlink("conf/brisalde/registry.txt.lock", r.dir.file("enlace.lock"));
+    const auto fileBefore = platform::fileStamp(r.file);
+    const auto lockBefore = platform::fileStamp(lock);
+
+    const std::string refused[] = {
+        r.file,
+        folder + "/../brisalde/registry.txt",
+        r.dir.file("otra/registry.txt"),
+        r.dir.file("enlace"),
+        folder + "/REGISTRY.TXT",  // the same file on a disk that ignores letter case
+        lock,
+        r.dir.file("otra/registry.txt.lock"),
+        r.dir.file("enlace.lock"),
+    };
+    for (const std::string& path : refused) {
+      EXPECT_EQ(r.store->saveKey(reg::kCurrentUser, path), reg::kAccessDenied) << path;
+      EXPECT_EQ(platform::fileStamp(r.file), fileBefore) << path;
+      EXPECT_EQ(platform::fileStamp(lock), lockBefore) << path;
+      EXPECT_FALSE(std::filesystem::exists(folder + "/REGISTRY.TXT")) << path;
+    }
+    EXPECT_EQ(r.store->saveKey(reg::kCurrentUser, folder + "/registry.txt.bak"), reg::kSuccess);
+
+    // The registry still serves every call, in this store and the next.
+    EXPECT_EQ(r.set(reg::kCurrentUser, "Software\\C", "w", reg::kString, "2" + kNul), reg::kSuccess);
+    r.reload();
+    EXPECT_FALSE(r.store->damaged());
+    EXPECT_EQ(r.get(reg::kCurrentUser, "Software\\C", "w"), "2" + kNul);
+  }
+}
+
 TEST(RegistrySystem, UserFoldersComeFromTheXdgDirsOrTheirFallbacks) {
   platform::TempDir dir;
   const std::string home = dir.str() + "/casa";
