@@ -206,16 +206,21 @@ bool writeKey(const Node& n, const std::string& path, bool isRoot, bool all, std
   std::string below;
   bool any = false;
   for (const Node& c : n.subkeys) any = writeKey(c, path + "\\" + escape(c.name, false), false, all, below) || any;
+  // A presented key keeps in the file what the file held under it.
+  static const std::vector<Value> kNone;
+  const std::vector<Value>& values = all || !n.readOnly ? n.values : n.stored ? *n.stored : kNone;
   bool own;
   if (all)
     own = true;
-  else if (isRoot || n.implicit || n.readOnly)
-    own = !n.implicit && !n.readOnly && !n.values.empty();
+  else if (n.readOnly)
+    own = n.stored && (!values.empty() || !any);
+  else if (isRoot || n.implicit)
+    own = !n.implicit && !values.empty();
   else
-    own = !n.values.empty() || !any;
+    own = !values.empty() || !any;
   if (own) {
     out += "[" + path + "]\n";
-    for (const Value& v : n.values) out += valueLine(v);
+    for (const Value& v : values) out += valueLine(v);
   }
   out += below;
   return own || any;
@@ -468,15 +473,22 @@ void RegistryStore::present() {
       path.insert(path.begin(), kClassesPath.begin(), kClassesPath.end());
     }
     Node* at = &hives_[static_cast<size_t>(hive)];
+    bool made = false;
     for (const std::string& part : path) {
-      bool made = false;
       at = &childMade(*at, part, made);
       if (made) at->implicit = true;
     }
+    // The file's own key: its values stay, shown beside the system's.
+    if (!made && !at->implicit && !at->readOnly) at->stored = at->values;
     at->readOnly = true;
     at->implicit = false;
-    at->values.clear();
-    for (const auto& [name, text] : key.texts) putValue(*at, name, reg::kString, text + '\0');
+    for (const auto& [name, text] : key.texts) {
+      const Value shown{name, reg::kString, text + '\0'};
+      if (Value* v = findValue(*at, name))
+        *v = shown;
+      else
+        at->values.push_back(shown);
+    }
   }
 }
 

@@ -22,7 +22,8 @@
 //
 // Besides the file's contents the store presents keys of the system (the user's folders,
 // the system-information program): read-only, rebuilt at every start, never written to
-// the file.
+// the file. A presented key also shows the values that the file holds under it (the
+// system's value wins where both have one name), and the file keeps them as they are.
 
 #include <array>
 #include <cstdint>
@@ -197,6 +198,10 @@ class RegistryStore {
     std::vector<Node> subkeys;   // in name order, letter case aside
     bool implicit = false;       // made only to hold a presented key: not written while empty
     bool readOnly = false;       // presented by the system
+    // Of a presented key: the values that the file holds under it, which `values` shows
+    // with the system's and which are written back as they are; none when the file has no
+    // such key.
+    std::optional<std::vector<Value>> stored;
     bool fixed = false;          // a root: never deleted
   };
 

@@ -632,6 +632,48 @@ TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
   EXPECT_EQ(r.fileText(), "Brisalde registry 2\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n[fin]\n");
 }
 
+TEST(RegistryStore, APresentedKeyShowsAndKeepsTheValuesStoredUnderIt) {
+  // Written on a run that does not present the key (no system monitor on the PATH).
+  Registro r;
+  r.set(reg::kLocalMachine, platform::kSysInfoKey, "Mío", reg::kString, "propio" + kNul);
+  r.set(reg::kLocalMachine, platform::kSysInfoKey, "PATH", reg::kString, "/opt/mio" + kNul);
+  r.set(reg::kUsers, platform::kShellFoldersKey, "Vacío", reg::kBinary, "");
+  const std::string stored =
+      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Shared Tools\\MSINFO]\n"
+      "\"Mío\"=sz:\"propio\"\n"
+      "\"PATH\"=sz:\"/opt/mio\"\n"
+      "[HKEY_USERS\\.Default\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
+      "\"Vacío\"=hex(3):\n";
+  ASSERT_EQ(r.fileText(), "Brisalde registry 2\n" + stored + "[fin]\n");
+
+  // A run that presents both keys shows the user's values beside the system's; where both
+  // have a name, the system's.
+  r.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey, {{"Desktop", "/home/u/Escritorio"}}});
+  r.system.keys.push_back({reg::kLocalMachine, platform::kSysInfoKey, {{"PATH", "/usr/bin/hardinfo"}}});
+  r.reload();
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "Mío"), "propio" + kNul);
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "PATH"), "/usr/bin/hardinfo" + kNul);
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Vacío"), "");
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Desktop"), "/home/u/Escritorio" + kNul);
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kLocalMachine, platform::kSysInfoKey, reg::kRead, key), reg::kSuccess);
+  RegKeyInfo info;
+  ASSERT_EQ(r.store->queryInfoKey(key, info), reg::kSuccess);
+  EXPECT_EQ(info.values, 2u);
+  r.store->closeKey(key);
+
+  // An unrelated change keeps them in the file as they were written.
+  r.set(reg::kCurrentUser, "Software\\Otra", "v", reg::kString, "1" + kNul);
+  EXPECT_EQ(r.fileText(),
+            "Brisalde registry 2\n[HKEY_CURRENT_USER\\Software\\Otra]\n\"v\"=sz:\"1\"\n" + stored + "[fin]\n");
+
+  // And a run that presents nothing finds them unchanged.
+  r.system.keys.clear();
+  r.reload();
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "PATH"), "/opt/mio" + kNul);
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Desktop"), "status 2");
+}
+
 TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
   Registro r;
   r.set(reg::kCurrentUser, "Software\\B", "v", reg::kDword, std::string("\x02\0\0\0", 4));
