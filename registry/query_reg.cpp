@@ -338,11 +338,15 @@ void cQueryReg::AsociarExt(std::string sExt, std::string sExe, std::string sComm
 
   std::string programa;
   if (!sExe.empty()) {
-    if (sExe.find('.') == std::string::npos) sExe += ".exe";
-    // A path with blanks is one argument of the command only between quotes.
-    if (sExe.find(' ') != std::string::npos && !(sExe.size() > 1 && sExe.front() == '"' && sExe.back() == '"'))
-      sExe = "\"" + sExe + "\"";
-    programa = sExe + " ";
+    // A path given in quotes is the path inside them, and the command keeps them.
+    const bool entreComillas = sExe.size() > 1 && sExe.front() == '"' && sExe.back() == '"';
+    std::string ruta = entreComillas ? sExe.substr(1, sExe.size() - 2) : sExe;
+    if (!ruta.empty()) {
+      if (ruta.find('.') == std::string::npos) ruta += ".exe";
+      // A path with blanks is one argument of the command only between quotes.
+      if (entreComillas || ruta.find(' ') != std::string::npos) ruta = "\"" + ruta + "\"";
+      programa = ruta + " ";
+    }
   }
   if (sProgId.empty()) sProgId = "progID" + e;
   if (sDescription.empty()) sDescription = "Descripción de " + sProgId;
@@ -377,8 +381,11 @@ bool cQueryReg::extensionNombra(const std::string& progId) {
   std::vector<std::string> keys;
   if (!EnumKeys(keys, "HKEY_CLASSES_ROOT")) return false;
   const std::string wanted = fold(progId);
+  // An extension key holds a "." (AsociarExt puts none in front of "tar.gz"); the
+  // identifier's own key does not count.
   for (size_t i = 1; i < keys.size(); ++i)
-    if (!keys[i].empty() && keys[i].front() == '.' && fold(QueryRegBase(keys[i])) == wanted)
+    if (keys[i].find('.') != std::string::npos && fold(keys[i]) != wanted &&
+        fold(QueryRegBase(keys[i])) == wanted)
       return true;
   return false;
 }
