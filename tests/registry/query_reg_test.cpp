@@ -519,6 +519,31 @@ TEST(cQueryReg, AsociarExtWritesTheAssociationKeys) {
             "\"/opt/Mi Programa/ver.exe\" \"%1\"");
 }
 
+TEST(cQueryReg, AProgramPathIsThePathInsideItsQuotesQuotedOnce) {
+  Clase c;
+  struct Case {
+    const char* exe;
+    const char* command;  // "" for none
+  };
+  const Case cases[] = {
+      {"notepad", "notepad.exe \"%1\""},
+      {"/opt/Mi Programa/ver", "\"/opt/Mi Programa/ver.exe\" \"%1\""},
+      {"\"/opt/Mi Programa/ver\"", "\"/opt/Mi Programa/ver.exe\" \"%1\""},
+      {" \"/opt/Mi Programa/ver.sh\" ", "\"/opt/Mi Programa/ver.sh\" \"%1\""},
+      {"\"visor\"", "\"visor.exe\" \"%1\""},
+      {"\"/opt/v1.2/visor\"", "\"/opt/v1.2/visor\" \"%1\""},
+      {"\"\"", ""},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    const std::string ext = "e" + std::to_string(++n);
+    c.q->AsociarExt(ext, k.exe);
+    EXPECT_EQ(c.q->GetRegString("HKLM\\Software\\Classes\\progID." + ext + "\\shell\\open\\command"), k.command)
+        << k.exe;
+    EXPECT_EQ(c.q->GetRegString("HKLM\\Software\\Classes\\progID." + ext + "\\shell"), "open") << k.exe;
+  }
+}
+
 TEST(cQueryReg, AnEmptyExtensionIsNeverAssociatedNorUnassociated) {
   Clase c;
   for (const char* ext : {"", ".", "   "}) c.q->AsociarExt(ext, "notepad");
@@ -553,6 +578,24 @@ TEST(cQueryReg, DesasociarExtKeepsAnIdentifierThatAnotherExtensionNames) {
   EXPECT_FALSE(c.exists(reg::kLocalMachine, "Software\\Classes\\progID.comun"));
   EXPECT_EQ(c.q->QueryRegBase(".c"), "progID.c");
   EXPECT_TRUE(c.exists(reg::kClassesRoot, "progID.c\\shell\\open\\command"));
+}
+
+TEST(cQueryReg, DesasociarExtKeepsAnIdentifierThatAnExtensionWithoutALeadingPointNames) {
+  Clase c;
+  // The identifier's own key, whose description here names it too, keeps nothing.
+  c.q->AsociarExt("tar.gz", "tar", "open", true, "progID.archivo", "progID.archivo");
+  c.q->AsociarExt("tgz", "tar", "open", true, "progID.archivo");
+  const std::string command = "HKLM\\Software\\Classes\\progID.archivo\\shell\\open\\command";
+  ASSERT_EQ(c.q->QueryRegBase("tar.gz"), "progID.archivo");
+  ASSERT_FALSE(c.exists(reg::kClassesRoot, ".tar.gz"));
+
+  c.q->DesasociarExt("tgz");
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, ".tgz"));
+  EXPECT_EQ(c.q->GetRegString(command), "tar.exe \"%1\"");
+
+  c.q->DesasociarExt("tar.gz");
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, "tar.gz"));
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, "progID.archivo"));
 }
 
 TEST(cQueryReg, DesasociarExtOfAnExtensionWithoutValueDeletesNothing) {
