@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "ascii_case.h"
+#include "cp1252.h"
 #include "registry_system.h"
 #include "textfile.h"
 
@@ -58,7 +58,7 @@ std::vector<std::string> splitPath(std::string_view s) {
 
 Node* child(Node& n, std::string_view name) {
   for (Node& c : n.subkeys)
-    if (sameNameNoCase(c.name, name)) return &c;
+    if (sameNameCp1252(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -70,9 +70,8 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
     made = false;
     return *c;
   }
-  const std::string f = lowerAscii(name);
   auto pos = std::find_if(n.subkeys.begin(), n.subkeys.end(),
-                          [&](const Node& c) { return lowerAscii(c.name) > f; });
+                          [&](const Node& c) { return compareNamesCp1252(c.name, name) > 0; });
   Node fresh;
   fresh.name = std::string(name);
   made = true;
@@ -81,7 +80,7 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
 
 Value* findValue(Node& n, std::string_view name) {
   for (Value& v : n.values)
-    if (sameNameNoCase(v.name, name)) return &v;
+    if (sameNameCp1252(v.name, name)) return &v;
   return nullptr;
 }
 
@@ -747,7 +746,7 @@ RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
   const std::string last = place.path.back();
   place.path.pop_back();
   Node* parent = nodeAt(place.hive, place.path);
-  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameNoCase(c.name, last); });
+  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameCp1252(c.name, last); });
   return commit(std::move(before));
 }
 
@@ -760,7 +759,7 @@ RegStatus RegistryStore::deleteValue(RegKey key, std::string_view name) {
   if (findValue(*node, name) == nullptr) return reg::kFileNotFound;
   auto before = hives_;
   node = nodeAt(place.hive, place.path);
-  std::erase_if(node->values, [&](const Value& v) { return sameNameNoCase(v.name, name); });
+  std::erase_if(node->values, [&](const Value& v) { return sameNameCp1252(v.name, name); });
   return commit(std::move(before));
 }
 

@@ -17,8 +17,10 @@
 // write is a rename of a whole file.
 //
 // Names and data are bytes as the caller gives them (UTF-8 text, the system's code page
-// here); lengths count bytes. Key and value names match without regard to the letter case
-// of A to Z. HKEY_CLASSES_ROOT is a view of HKEY_LOCAL_MACHINE\Software\Classes.
+// here); lengths count bytes. Key and value names match without regard to letter case, for
+// every letter of Windows-1252 (sameNameCp1252), and subkeys list in that order
+// (compareNamesCp1252); a file that holds two names differing only so reads them as one,
+// the later value winning. HKEY_CLASSES_ROOT is a view of HKEY_LOCAL_MACHINE\Software\Classes.
 //
 // Besides the file's contents the store presents keys of the system (the user's folders,
 // the system-information program): read-only, rebuilt at every start, never written to
@@ -195,7 +197,7 @@ class RegistryStore {
   struct Node {
     std::string name;
     std::vector<Value> values;   // in the order they were made
-    std::vector<Node> subkeys;   // in name order, letter case aside
+    std::vector<Node> subkeys;   // in name order, letter case aside (compareNamesCp1252)
     bool implicit = false;       // made only to hold a presented key: not written while empty
     bool readOnly = false;       // presented by the system
     // Of a presented key: the values that the file holds under it, which `values` shows

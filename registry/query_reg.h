@@ -14,8 +14,8 @@
 
 #include "platform/registry_store.h"
 
-// The special folders: paths reachable by name (letter case of A to Z aside) or by
-// 1-based position in the order they were added. A name is held once.
+// The special folders: paths reachable by name (letter case aside, as the registry's names:
+// sameNameCp1252) or by 1-based position in the order they were added. A name is held once.
 class ColeccionCarpetas {
  public:
   // False (and nothing added) when the name is already held.

@@ -476,6 +476,25 @@ TEST(cQueryReg, ShellFoldersListTheUserFoldersThenTheSystemOnes) {
   }
 }
 
+TEST(cQueryReg, FolderNamesMatchWithoutLetterCaseForAccentedLettersToo) {
+  Clase c;
+  c.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey,
+                           {{"Música", "/home/u/Música"}, {"Vídeos", "/home/u/Vídeos"}}});
+  c.reset();
+  // A name is held once: the same name in capitals from the second key is not added.
+  c.put(reg::kLocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion", "VÍDEOS", reg::kString,
+        "D:\\otros" + kNul);
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {{"MÚSICA", "/home/u/Música"}, {"música", "/home/u/Música"},
+                        {"VÍDEOS", "/home/u/Vídeos"}, {"vÍdeos", "/home/u/Vídeos"},
+                        {"MUSICA", ""}};
+  for (const Case& k : cases) EXPECT_EQ(c.q->GetFolder(k.name), k.path) << k.name;
+  EXPECT_EQ(c.q->ShellFolders(true).Count(), 4);
+}
+
 TEST(cQueryReg, ShellFoldersWithoutKeysHoldTheSystemFoldersOnly) {
   Clase c;
   c.system.windowsFolder = "/usr";

@@ -192,6 +192,55 @@ TEST(RegistryStore, NamesMatchWithoutLetterCaseAndKeepTheirOwn) {
   EXPECT_EQ(size, 5u);
 }
 
+TEST(RegistryStore, AccentedNamesMatchWithoutLetterCaseAndListInThatOrder) {
+  Registro r;
+  r.set(reg::kCurrentUser, "Software\\Configuración", "Año", reg::kString, "1" + kNul);
+  r.set(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN", "AÑO", reg::kString, "2" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "software\\configuración", "año"), "2" + kNul);
+  EXPECT_EQ(r.fileText(), "Brisalde registry 2\n[HKEY_CURRENT_USER\\Software\\Configuración]\n\"Año\"=sz:\"2\"\n[fin]\n");
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN", reg::kSetValue, key), reg::kSuccess);
+  EXPECT_EQ(r.store->deleteValue(key, "AÑO"), reg::kSuccess);
+  r.store->closeKey(key);
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN"), reg::kSuccess);
+
+  for (const char* name : {"ñu", "Ñandú", "Árbol", "Zeta", "ábaco", "ÁRBOL"}) r.store->closeKey(r.create(reg::kCurrentUser, name));
+  std::vector<std::string> listed;
+  for (uint32_t i = 0;; ++i) {
+    std::string name;
+    uint32_t size = 100;
+    if (r.store->enumKeyEx(reg::kCurrentUser, i, name, size) != reg::kSuccess) break;
+    listed.push_back(name);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"Software", "Zeta", "ábaco", "Árbol", "Ñandú", "ñu"}));
+}
+
+TEST(RegistryStore, AFileWithNamesThatDifferOnlyInAccentedCaseReadsThemAsOne) {
+  Registro r;
+  r.load("Brisalde registry 2\n"
+         "[HKEY_CURRENT_USER\\Música]\n"
+         "\"Año\"=sz:\"1\"\n"
+         "\"AÑO\"=sz:\"2\"\n"
+         "[HKEY_CURRENT_USER\\MÚSICA]\n"
+         "\"Otro\"=sz:\"3\"\n"
+         "[fin]\n");
+  ASSERT_FALSE(r.store->damaged());
+  EXPECT_EQ(r.get(reg::kCurrentUser, "MÚSICA", "año"), "2" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "música", "OTRO"), "3" + kNul);
+  RegKeyInfo info;
+  ASSERT_EQ(r.store->queryInfoKey(reg::kCurrentUser, info), reg::kSuccess);
+  EXPECT_EQ(info.subKeys, 1u);
+  r.set(reg::kCurrentUser, "Otra", "v", reg::kString, "4" + kNul);
+  EXPECT_EQ(r.fileText(),
+            "Brisalde registry 2\n"
+            "[HKEY_CURRENT_USER\\Música]\n"
+            "\"Año\"=sz:\"2\"\n"
+            "\"Otro\"=sz:\"3\"\n"
+            "[HKEY_CURRENT_USER\\Otra]\n"
+            "\"v\"=sz:\"4\"\n"
+            "[fin]\n");
+}
+
 TEST(RegistryStore, ClassesRootShowsTheMachineClasses) {
   Registro r;
   EXPECT_EQ(r.store->setValue(reg::kClassesRoot, ".txt", reg::kString, "progID.txt"), reg::kSuccess);
