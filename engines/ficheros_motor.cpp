@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "common/common.h"
 #include "engines/textos_motores.h"
 #include "platform/item_reader.h"
@@ -12,24 +10,12 @@
 
 namespace motor {
 
-namespace fs = std::filesystem;
-
 std::string ruta_en_carpeta(const std::string& nombre) {
   if (nombre.empty() || nombre.front() == '/') return nombre;
   return platform::programFile(nombre);
 }
 
-bool mismo_fichero(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  if (platform::sameFile(a, b)) return true;
-  // Files not there yet, or names that differ only in letter case: where a write of each
-  // would land, the same folder (by device and inode) and the same name without regard to case.
-  const fs::path ta = platform::writeTarget(a), tb = platform::writeTarget(b);
-  if (!platform::sameNameNoCase(ta.filename().string(), tb.filename().string())) return false;
-  // The folder split off at the last "/", as the name was: a "\" is part of a name here.
-  const auto carpeta = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; };
-  return platform::sameFile(carpeta(ta), carpeta(tb));
-}
+bool mismo_fichero(const std::string& a, const std::string& b) { return platform::sameWriteTarget(a, b); }
 
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros) {
   for (const std::string& otro : otros)

@@ -1,7 +1,8 @@
 #pragma once
 // Names matched without regard to the letter case of A to Z, as the program matches the
-// fixed file names of its folder, the sections and keys of initialisation files and the
-// names of the registry: every other byte, UTF-8 included, compares as it is.
+// fixed file names of its folder and the sections and keys of initialisation files: every
+// other byte, UTF-8 included, compares as it is. (The registry folds every letter of
+// Windows-1252: cp1252.h.)
 
 #include <string>
 #include <string_view>

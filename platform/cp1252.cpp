@@ -230,4 +230,88 @@ int utf8Length(std::string_view text) {
   return n;
 }
 
+namespace {
+
+// The lower-case letter of a Windows-1252 capital; any other code point as it is.
+char32_t lowerLetter(char32_t cp) {
+  if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 0x20;
+  switch (cp) {
+    case 0x0152:  // Œ
+    case 0x0160:  // Š
+    case 0x017D:  // Ž
+      return cp + 1;
+    case 0x0178:  // Ÿ
+      return 0x00FF;
+    default:
+      return cp;
+  }
+}
+
+// The lower-case form of the letter or byte at text[i], put in `out`; returns how many bytes
+// it takes, in the text and in `out` alike (every capital but A to Z takes two, as its
+// small letter does).
+size_t lowerUnit(std::string_view text, size_t i, char out[2]) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i + 1]);
+    if ((c & 0xC0) == 0x80) {
+      const char32_t cp = (static_cast<char32_t>(b & 0x1F) << 6) | (c & 0x3F);
+      const char32_t low = lowerLetter(cp);
+      if (low != cp) {
+        out[0] = static_cast<char>(0xC0 | (low >> 6));
+        out[1] = static_cast<char>(0x80 | (low & 0x3F));
+        return 2;
+      }
+    }
+  }
+  // A byte of its own is a letter only below 0x80: the text is UTF-8.
+  out[0] = static_cast<char>(b < 0x80 ? lowerLetter(b) : b);
+  return 1;
+}
+
+// The bytes of a name's lower-case form, one at a time, without building it.
+class LowerBytes {
+ public:
+  explicit LowerBytes(std::string_view text) : text_(text) {}
+  // The next byte; -1 at the end.
+  int next() {
+    if (k_ == n_) {
+      if (i_ == text_.size()) return -1;
+      n_ = lowerUnit(text_, i_, unit_);
+      i_ += n_;
+      k_ = 0;
+    }
+    return static_cast<unsigned char>(unit_[k_++]);
+  }
+
+ private:
+  std::string_view text_;
+  size_t i_ = 0;
+  char unit_[2] = {};
+  size_t n_ = 0, k_ = 0;
+};
+
+}  // namespace
+
+std::string lowerCp1252Letters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  LowerBytes bytes(text);
+  for (int b = bytes.next(); b >= 0; b = bytes.next()) out += static_cast<char>(b);
+  return out;
+}
+
+int compareNamesCp1252(std::string_view a, std::string_view b) {
+  LowerBytes x(a), y(b);
+  for (;;) {
+    const int p = x.next(), q = y.next();
+    if (p != q) return p < q ? -1 : 1;
+    if (p < 0) return 0;
+  }
+}
+
+bool sameNameCp1252(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && compareNamesCp1252(a, b) == 0;
+}
+
 }  // namespace platform

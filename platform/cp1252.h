@@ -44,4 +44,18 @@ std::string outsideCp1252Message(char32_t c);
 // Number of characters (code points) in UTF-8 text; a malformed byte counts as one.
 int utf8Length(std::string_view text);
 
+// Names matched without regard to letter case for every letter that Windows-1252 holds in
+// both cases, in UTF-8 text: A to Z, À to Þ with à to þ (× and ÷ are no letters), Š š,
+// Œ œ, Ž ž and Ÿ ÿ. ß and µ have no capital in the code page and match only themselves;
+// every other byte, a malformed sequence included, compares as it is. The registry matches
+// its key, value and folder names so (initialisation files and the program's folder take A
+// to Z only: ascii_case.h).
+
+// The text with those letters in lower case; each keeps its length in bytes.
+std::string lowerCp1252Letters(std::string_view text);
+// Whether two names are one.
+bool sameNameCp1252(std::string_view a, std::string_view b);
+// The order of names: below, at or above 0 as their lower-case forms compare byte by byte.
+int compareNamesCp1252(std::string_view a, std::string_view b);
+
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "ascii_case.h"
+#include "cp1252.h"
 #include "registry_system.h"
 #include "textfile.h"
 
@@ -58,7 +58,7 @@ std::vector<std::string> splitPath(std::string_view s) {
 
 Node* child(Node& n, std::string_view name) {
   for (Node& c : n.subkeys)
-    if (sameNameNoCase(c.name, name)) return &c;
+    if (sameNameCp1252(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -70,9 +70,8 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
     made = false;
     return *c;
   }
-  const std::string f = lowerAscii(name);
   auto pos = std::find_if(n.subkeys.begin(), n.subkeys.end(),
-                          [&](const Node& c) { return lowerAscii(c.name) > f; });
+                          [&](const Node& c) { return compareNamesCp1252(c.name, name) > 0; });
   Node fresh;
   fresh.name = std::string(name);
   made = true;
@@ -81,7 +80,7 @@ Node& childMade(Node& n, std::string_view name, bool& made) {
 
 Value* findValue(Node& n, std::string_view name) {
   for (Value& v : n.values)
-    if (sameNameNoCase(v.name, name)) return &v;
+    if (sameNameCp1252(v.name, name)) return &v;
   return nullptr;
 }
 
@@ -206,16 +205,21 @@ bool writeKey(const Node& n, const std::string& path, bool isRoot, bool all, std
   std::string below;
   bool any = false;
   for (const Node& c : n.subkeys) any = writeKey(c, path + "\\" + escape(c.name, false), false, all, below) || any;
+  // A presented key keeps in the file what the file held under it.
+  static const std::vector<Value> kNone;
+  const std::vector<Value>& values = all || !n.readOnly ? n.values : n.stored ? *n.stored : kNone;
   bool own;
   if (all)
     own = true;
-  else if (isRoot || n.implicit || n.readOnly)
-    own = !n.implicit && !n.readOnly && !n.values.empty();
+  else if (n.readOnly)
+    own = n.stored && (!values.empty() || !any);
+  else if (isRoot || n.implicit)
+    own = !n.implicit && !values.empty();
   else
-    own = !n.values.empty() || !any;
+    own = !values.empty() || !any;
   if (own) {
     out += "[" + path + "]\n";
-    for (const Value& v : n.values) out += valueLine(v);
+    for (const Value& v : values) out += valueLine(v);
   }
   out += below;
   return own || any;
@@ -347,10 +351,12 @@ bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
   return !first && !needsEnd && text.back() == '\n';
 }
 
-// Opens and locks (exclusively) the lock file beside the file that a write of the registry
-// file `file` lands on; -1 when it cannot be had.
+// The lock file of the registry file `file`: beside the file that a write of it lands on.
+std::string lockFileOf(const std::string& file) { return writeTarget(file) + ".lock"; }
+
+// Opens and locks (exclusively) the registry file's lock file; -1 when it cannot be had.
 int lockRegistry(const std::string& file) {
-  const std::string lock = writeTarget(file) + ".lock";
+  const std::string lock = lockFileOf(file);
   auto open = [&] { return ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666); };
   int fd = open();
   if (fd < 0 && errno == ENOENT) {
@@ -466,15 +472,22 @@ void RegistryStore::present() {
       path.insert(path.begin(), kClassesPath.begin(), kClassesPath.end());
     }
     Node* at = &hives_[static_cast<size_t>(hive)];
+    bool made = false;
     for (const std::string& part : path) {
-      bool made = false;
       at = &childMade(*at, part, made);
       if (made) at->implicit = true;
     }
+    // The file's own key: its values stay, shown beside the system's.
+    if (!made && !at->implicit && !at->readOnly) at->stored = at->values;
     at->readOnly = true;
     at->implicit = false;
-    at->values.clear();
-    for (const auto& [name, text] : key.texts) putValue(*at, name, reg::kString, text + '\0');
+    for (const auto& [name, text] : key.texts) {
+      const Value shown{name, reg::kString, text + '\0'};
+      if (Value* v = findValue(*at, name))
+        *v = shown;
+      else
+        at->values.push_back(shown);
+    }
   }
 }
 
@@ -733,7 +746,7 @@ RegStatus RegistryStore::deleteKey(RegKey key, std::string_view subKey) {
   const std::string last = place.path.back();
   place.path.pop_back();
   Node* parent = nodeAt(place.hive, place.path);
-  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameNoCase(c.name, last); });
+  std::erase_if(parent->subkeys, [&](const Node& c) { return sameNameCp1252(c.name, last); });
   return commit(std::move(before));
 }
 
@@ -746,7 +759,7 @@ RegStatus RegistryStore::deleteValue(RegKey key, std::string_view name) {
   if (findValue(*node, name) == nullptr) return reg::kFileNotFound;
   auto before = hives_;
   node = nodeAt(place.hive, place.path);
-  std::erase_if(node->values, [&](const Value& v) { return sameNameNoCase(v.name, name); });
+  std::erase_if(node->values, [&](const Value& v) { return sameNameCp1252(v.name, name); });
   return commit(std::move(before));
 }
 
@@ -754,7 +767,9 @@ RegStatus RegistryStore::saveKey(RegKey key, const std::string& path) {
   Place place;
   Node* node = nullptr;
   if (RegStatus st = placeOf(key, 0, place, node)) return st;
-  if (sameFile(path, file_)) return reg::kAccessDenied;
+  // Never the registry's file nor its lock file, there or not yet, by any name or link: a
+  // saved key there would damage the registry, a new lock file would let two changes in.
+  if (sameWriteTarget(path, file_) || sameWriteTarget(path, lockFileOf(file_))) return reg::kAccessDenied;
   std::string keyPath = kRootNames[static_cast<size_t>(place.hive)];
   for (const std::string& part : place.path) {
     keyPath += '\\';

@@ -17,12 +17,15 @@
 // write is a rename of a whole file.
 //
 // Names and data are bytes as the caller gives them (UTF-8 text, the system's code page
-// here); lengths count bytes. Key and value names match without regard to the letter case
-// of A to Z. HKEY_CLASSES_ROOT is a view of HKEY_LOCAL_MACHINE\Software\Classes.
+// here); lengths count bytes. Key and value names match without regard to letter case, for
+// every letter of Windows-1252 (sameNameCp1252), and subkeys list in that order
+// (compareNamesCp1252); a file that holds two names differing only so reads them as one,
+// the later value winning. HKEY_CLASSES_ROOT is a view of HKEY_LOCAL_MACHINE\Software\Classes.
 //
 // Besides the file's contents the store presents keys of the system (the user's folders,
 // the system-information program): read-only, rebuilt at every start, never written to
-// the file.
+// the file. A presented key also shows the values that the file holds under it (the
+// system's value wins where both have one name), and the file keeps them as they are.
 
 #include <array>
 #include <cstdint>
@@ -174,7 +177,8 @@ class RegistryStore {
   RegStatus deleteValue(RegKey key, std::string_view name);
   // RegSaveKey: the key with its subkeys and values, in this store's text format, written
   // at `path` (replacing it) through a temporary file of its own beside it. kWriteFault
-  // when it cannot be written; the registry's own file is refused.
+  // when it cannot be written; kAccessDenied, and nothing written, for the registry's own
+  // file or its lock file, there or not yet, by any name or link (sameWriteTarget).
   RegStatus saveKey(RegKey key, const std::string& path);
 
   // True when the handle names a key that is never deleted (a root, or the folder of
@@ -193,9 +197,13 @@ class RegistryStore {
   struct Node {
     std::string name;
     std::vector<Value> values;   // in the order they were made
-    std::vector<Node> subkeys;   // in name order, letter case aside
+    std::vector<Node> subkeys;   // in name order, letter case aside (compareNamesCp1252)
     bool implicit = false;       // made only to hold a presented key: not written while empty
     bool readOnly = false;       // presented by the system
+    // Of a presented key: the values that the file holds under it, which `values` shows
+    // with the system's and which are written back as they are; none when the file has no
+    // such key.
+    std::optional<std::vector<Value>> stored;
     bool fixed = false;          // a root: never deleted
   };
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ascii_case.h"
+
 namespace platform {
 namespace {
 
@@ -409,6 +411,14 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
 bool sameFile(const std::string& a, const std::string& b) {
   const auto ia = fileId(a);
   return ia && ia == fileId(b);
+}
+
+bool sameWriteTarget(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  if (sameFile(a, b)) return true;
+  const std::string ta = writeTarget(a), tb = writeTarget(b);
+  const std::string name = nameOf(ta);
+  return !name.empty() && sameNameNoCase(name, nameOf(tb)) && sameFile(folderOf(ta), folderOf(tb));
 }
 
 bool probeWritable(const std::string& path, bool* created) {

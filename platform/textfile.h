@@ -107,6 +107,12 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // on a case-insensitive mount): the same device and inode.
 bool sameFile(const std::string& a, const std::string& b);
 
+// True when a write of `a` and a write of `b` land on one file, there or not yet: the same
+// existing file, or, where their links lead, the same name (letter case of A to Z aside, as
+// a case-insensitive disk takes it) in the same folder (by device and inode). False for an
+// empty path.
+bool sameWriteTarget(const std::string& a, const std::string& b);
+
 // Proves that `path` can be written without emptying it: opens the file a write of it lands
 // on (writeTarget) for writing, creating it when missing, and closes it. `created` tells
 // whether the probe created that file; a symbolic link of the path stays as it was.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 
 namespace reg = platform::reg;
@@ -9,13 +10,6 @@ namespace reg = platform::reg;
 namespace {
 
 const char kHex[] = "0123456789ABCDEF";
-
-std::string fold(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
 
 std::string decimal(int64_t n) {
   char buf[24];
@@ -91,9 +85,8 @@ bool ColeccionCarpetas::Add(std::string item, std::string key) {
 }
 
 std::optional<std::string> ColeccionCarpetas::Item(std::string_view key) const {
-  const std::string f = fold(key);
   for (const auto& [name, path] : entradas_)
-    if (fold(name) == f) return path;
+    if (platform::sameNameCp1252(name, key)) return path;
   return std::nullopt;
 }
 
@@ -338,11 +331,15 @@ void cQueryReg::AsociarExt(std::string sExt, std::string sExe, std::string sComm
 
   std::string programa;
   if (!sExe.empty()) {
-    if (sExe.find('.') == std::string::npos) sExe += ".exe";
-    // A path with blanks is one argument of the command only between quotes.
-    if (sExe.find(' ') != std::string::npos && !(sExe.size() > 1 && sExe.front() == '"' && sExe.back() == '"'))
-      sExe = "\"" + sExe + "\"";
-    programa = sExe + " ";
+    // A path given in quotes is the path inside them, and the command keeps them.
+    const bool entreComillas = sExe.size() > 1 && sExe.front() == '"' && sExe.back() == '"';
+    std::string ruta = entreComillas ? sExe.substr(1, sExe.size() - 2) : sExe;
+    if (!ruta.empty()) {
+      if (ruta.find('.') == std::string::npos) ruta += ".exe";
+      // A path with blanks is one argument of the command only between quotes.
+      if (entreComillas || ruta.find(' ') != std::string::npos) ruta = "\"" + ruta + "\"";
+      programa = ruta + " ";
+    }
   }
   if (sProgId.empty()) sProgId = "progID" + e;
   if (sDescription.empty()) sDescription = "Descripción de " + sProgId;
@@ -376,9 +373,11 @@ cQueryReg::RegStatus cQueryReg::DeleteKeyWin95(RegKey hKey, const std::string& s
 bool cQueryReg::extensionNombra(const std::string& progId) {
   std::vector<std::string> keys;
   if (!EnumKeys(keys, "HKEY_CLASSES_ROOT")) return false;
-  const std::string wanted = fold(progId);
+  // An extension key holds a "." (AsociarExt puts none in front of "tar.gz"); the
+  // identifier's own key does not count.
   for (size_t i = 1; i < keys.size(); ++i)
-    if (!keys[i].empty() && keys[i].front() == '.' && fold(QueryRegBase(keys[i])) == wanted)
+    if (keys[i].find('.') != std::string::npos && !platform::sameNameCp1252(keys[i], progId) &&
+        platform::sameNameCp1252(QueryRegBase(keys[i]), progId))
       return true;
   return false;
 }

@@ -14,8 +14,8 @@
 
 #include "platform/registry_store.h"
 
-// The special folders: paths reachable by name (letter case of A to Z aside) or by
-// 1-based position in the order they were added. A name is held once.
+// The special folders: paths reachable by name (letter case aside, as the registry's names:
+// sameNameCp1252) or by 1-based position in the order they were added. A name is held once.
 class ColeccionCarpetas {
  public:
   // False (and nothing added) when the name is already held.
@@ -102,7 +102,8 @@ class cQueryReg {
   // Opens the key for reading and reads one value; false when either fails.
   bool leerValor(const std::string& sKey, const std::string& sValue, RegKey hKey,
                  uint32_t& type, std::string& data);
-  // True when an extension key of HKEY_CLASSES_ROOT still names the program identifier.
+  // True when an extension key of HKEY_CLASSES_ROOT (a name holding a ".", first or not)
+  // still names the program identifier.
   bool extensionNombra(const std::string& progId);
 
   platform::RegistryStore& store_;

@@ -125,5 +125,54 @@ TEST(Cp1252, LongAsciiRunsBetweenOtherCharacters) {
   }
 }
 
+// Two characters of the page are one letter in two cases exactly for these pairs of bytes:
+// A to Z, 0xC0 to 0xDE with 0x20 more (0xD7 and 0xF7, × and ÷, are no letters), and Š š,
+// Œ œ, Ž ž, Ÿ ÿ. ß (0xDF) and µ (0xB5) have no capital in the page.
+TEST(Cp1252, NamesMatchWithoutLetterCaseForEveryLetterOfThePage) {
+  auto oneLetter = [](int x, int y) {
+    if (x > y) std::swap(x, y);
+    if ((x >= 'A' && x <= 'Z') || (x >= 0xC0 && x <= 0xDE && x != 0xD7)) return y == x + 0x20;
+    return (x == 0x8A && y == 0x9A) || (x == 0x8C && y == 0x9C) || (x == 0x8E && y == 0x9E) ||
+           (x == 0x9F && y == 0xFF);
+  };
+  for (int x = 0; x < 256; ++x) {
+    const std::string a = "n" + cp1252ToUtf8(std::string(1, static_cast<char>(x))) + "z";
+    for (int y = 0; y < 256; ++y) {
+      const std::string b = "N" + cp1252ToUtf8(std::string(1, static_cast<char>(y))) + "Z";
+      const bool same = x == y || oneLetter(x, y);
+      ASSERT_EQ(sameNameCp1252(a, b), same) << std::hex << x << " " << y;
+      ASSERT_EQ(compareNamesCp1252(a, b) == 0, same) << std::hex << x << " " << y;
+      ASSERT_EQ(compareNamesCp1252(a, b), -compareNamesCp1252(b, a)) << std::hex << x << " " << y;
+    }
+  }
+}
+
+TEST(Cp1252, TheOrderAndLowerCaseFormOfNames) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;  // the sign of compareNamesCp1252(a, b)
+  };
+  const Case cases[] = {
+      {"Música", "MÚSICA", 0},
+      {"CONFIGURACIÓN\\AÑO", "configuración\\año", 0},
+      {"ŒUVRE ŠŽŸ ÐÞ", "œuvre šžÿ ðþ", 0},
+      {"STRASSE", "straße", -1},   // ß is no SS
+      {"\u039C", "\u00B5", 1},     // nor is µ the Greek capital
+      {"\xC9", "\xE9", -1},        // bytes that are no UTF-8 compare as they are
+      {"Zeta", "ábaco", -1},
+      {"ábaco", "Árbol", -1},
+      {"Árbol", "ñandú", -1},
+      {"Ñandú", "ñu", -1},
+      {"_x", "Ax", -1},            // A to Z sort as small letters
+      {"Ab", "abc", -1},
+  };
+  for (const Case& c : cases) {
+    const int got = compareNamesCp1252(c.a, c.b);
+    EXPECT_EQ((got > 0) - (got < 0), c.order) << c.a << " | " << c.b;
+  }
+  EXPECT_EQ(lowerCp1252Letters("MÚSICA Ÿ ß µ × Ω \xC9"), "música ÿ ß µ × Ω \xC9");
+}
+
 }  // namespace
 }  // namespace platform

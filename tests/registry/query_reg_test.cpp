@@ -8,6 +8,7 @@
 
 #include "platform/numtext.h"
 #include "platform/registry_store.h"
+#include "platform/registry_system.h"
 #include "platform/textfile.h"
 #include "registry/query_reg.h"
 #include "platform/testing/temp_dir.h"
@@ -420,6 +421,18 @@ TEST(cQueryReg, RegSaveKeyWritesItsFileAtThePathAndReportsFailures) {
   EXPECT_EQ(c.q->RegSaveKey("HKLM\\Software\\B", out), reg::kFileNotFound);
 }
 
+TEST(cQueryReg, RegSaveKeyOntoTheRegistryOfANewUserIsRefusedAndTheFoldersStay) {
+  Clase c;
+  c.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey, {{"Desktop", "/home/u/Escritorio"}}});
+  c.reset();
+  ASSERT_FALSE(std::filesystem::exists(c.file));
+  EXPECT_EQ(c.q->RegSaveKey("HKEY_USERS", c.file), reg::kAccessDenied);
+  EXPECT_FALSE(std::filesystem::exists(c.file));
+  EXPECT_EQ(c.q->GetFolder("Desktop"), "/home/u/Escritorio");
+  EXPECT_EQ(c.q->SetReg("Software\\B", "v", std::string("uno")), reg::kSuccess);
+  EXPECT_EQ(c.q->GetRegString("Software\\B", "v"), "uno");
+}
+
 TEST(cQueryReg, ShellFoldersListTheUserFoldersThenTheSystemOnes) {
   Clase c;
   c.system.keys.push_back({reg::kUsers, ".Default\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
@@ -461,6 +474,25 @@ TEST(cQueryReg, ShellFoldersListTheUserFoldersThenTheSystemOnes) {
                                                                   : c.q->GetFolder(std::get<std::string>(k.index));
     EXPECT_EQ(got, k.path);
   }
+}
+
+TEST(cQueryReg, FolderNamesMatchWithoutLetterCaseForAccentedLettersToo) {
+  Clase c;
+  c.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey,
+                           {{"Música", "/home/u/Música"}, {"Vídeos", "/home/u/Vídeos"}}});
+  c.reset();
+  // A name is held once: the same name in capitals from the second key is not added.
+  c.put(reg::kLocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion", "VÍDEOS", reg::kString,
+        "D:\\otros" + kNul);
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {{"MÚSICA", "/home/u/Música"}, {"música", "/home/u/Música"},
+                        {"VÍDEOS", "/home/u/Vídeos"}, {"vÍdeos", "/home/u/Vídeos"},
+                        {"MUSICA", ""}};
+  for (const Case& k : cases) EXPECT_EQ(c.q->GetFolder(k.name), k.path) << k.name;
+  EXPECT_EQ(c.q->ShellFolders(true).Count(), 4);
 }
 
 TEST(cQueryReg, ShellFoldersWithoutKeysHoldTheSystemFoldersOnly) {
@@ -506,6 +538,31 @@ TEST(cQueryReg, AsociarExtWritesTheAssociationKeys) {
             "\"/opt/Mi Programa/ver.exe\" \"%1\"");
 }
 
+TEST(cQueryReg, AProgramPathIsThePathInsideItsQuotesQuotedOnce) {
+  Clase c;
+  struct Case {
+    const char* exe;
+    const char* command;  // "" for none
+  };
+  const Case cases[] = {
+      {"notepad", "notepad.exe \"%1\""},
+      {"/opt/Mi Programa/ver", "\"/opt/Mi Programa/ver.exe\" \"%1\""},
+      {"\"/opt/Mi Programa/ver\"", "\"/opt/Mi Programa/ver.exe\" \"%1\""},
+      {" \"/opt/Mi Programa/ver.sh\" ", "\"/opt/Mi Programa/ver.sh\" \"%1\""},
+      {"\"visor\"", "\"visor.exe\" \"%1\""},
+      {"\"/opt/v1.2/visor\"", "\"/opt/v1.2/visor\" \"%1\""},
+      {"\"\"", ""},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    const std::string ext = "e" + std::to_string(++n);
+    c.q->AsociarExt(ext, k.exe);
+    EXPECT_EQ(c.q->GetRegString("HKLM\\Software\\Classes\\progID." + ext + "\\shell\\open\\command"), k.command)
+        << k.exe;
+    EXPECT_EQ(c.q->GetRegString("HKLM\\Software\\Classes\\progID." + ext + "\\shell"), "open") << k.exe;
+  }
+}
+
 TEST(cQueryReg, AnEmptyExtensionIsNeverAssociatedNorUnassociated) {
   Clase c;
   for (const char* ext : {"", ".", "   "}) c.q->AsociarExt(ext, "notepad");
@@ -540,6 +597,24 @@ TEST(cQueryReg, DesasociarExtKeepsAnIdentifierThatAnotherExtensionNames) {
   EXPECT_FALSE(c.exists(reg::kLocalMachine, "Software\\Classes\\progID.comun"));
   EXPECT_EQ(c.q->QueryRegBase(".c"), "progID.c");
   EXPECT_TRUE(c.exists(reg::kClassesRoot, "progID.c\\shell\\open\\command"));
+}
+
+TEST(cQueryReg, DesasociarExtKeepsAnIdentifierThatAnExtensionWithoutALeadingPointNames) {
+  Clase c;
+  // The identifier's own key, whose description here names it too, keeps nothing.
+  c.q->AsociarExt("tar.gz", "tar", "open", true, "progID.archivo", "progID.archivo");
+  c.q->AsociarExt("tgz", "tar", "open", true, "progID.archivo");
+  const std::string command = "HKLM\\Software\\Classes\\progID.archivo\\shell\\open\\command";
+  ASSERT_EQ(c.q->QueryRegBase("tar.gz"), "progID.archivo");
+  ASSERT_FALSE(c.exists(reg::kClassesRoot, ".tar.gz"));
+
+  c.q->DesasociarExt("tgz");
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, ".tgz"));
+  EXPECT_EQ(c.q->GetRegString(command), "tar.exe \"%1\"");
+
+  c.q->DesasociarExt("tar.gz");
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, "tar.gz"));
+  EXPECT_FALSE(c.exists(reg::kClassesRoot, "progID.archivo"));
 }
 
 TEST(cQueryReg, DesasociarExtOfAnExtensionWithoutValueDeletesNothing) {

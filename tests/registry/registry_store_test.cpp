@@ -192,6 +192,55 @@ TEST(RegistryStore, NamesMatchWithoutLetterCaseAndKeepTheirOwn) {
   EXPECT_EQ(size, 5u);
 }
 
+TEST(RegistryStore, AccentedNamesMatchWithoutLetterCaseAndListInThatOrder) {
+  Registro r;
+  r.set(reg::kCurrentUser, "Software\\Configuración", "Año", reg::kString, "1" + kNul);
+  r.set(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN", "AÑO", reg::kString, "2" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "software\\configuración", "año"), "2" + kNul);
+  EXPECT_EQ(r.fileText(), "Brisalde registry 2\n[HKEY_CURRENT_USER\\Software\\Configuración]\n\"Año\"=sz:\"2\"\n[fin]\n");
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN", reg::kSetValue, key), reg::kSuccess);
+  EXPECT_EQ(r.store->deleteValue(key, "AÑO"), reg::kSuccess);
+  r.store->closeKey(key);
+  EXPECT_EQ(r.store->deleteKey(reg::kCurrentUser, "SOFTWARE\\CONFIGURACIÓN"), reg::kSuccess);
+
+  for (const char* name : {"ñu", "Ñandú", "Árbol", "Zeta", "ábaco", "ÁRBOL"}) r.store->closeKey(r.create(reg::kCurrentUser, name));
+  std::vector<std::string> listed;
+  for (uint32_t i = 0;; ++i) {
+    std::string name;
+    uint32_t size = 100;
+    if (r.store->enumKeyEx(reg::kCurrentUser, i, name, size) != reg::kSuccess) break;
+    listed.push_back(name);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"Software", "Zeta", "ábaco", "Árbol", "Ñandú", "ñu"}));
+}
+
+TEST(RegistryStore, AFileWithNamesThatDifferOnlyInAccentedCaseReadsThemAsOne) {
+  Registro r;
+  r.load("Brisalde registry 2\n"
+         "[HKEY_CURRENT_USER\\Música]\n"
+         "\"Año\"=sz:\"1\"\n"
+         "\"AÑO\"=sz:\"2\"\n"
+         "[HKEY_CURRENT_USER\\MÚSICA]\n"
+         "\"Otro\"=sz:\"3\"\n"
+         "[fin]\n");
+  ASSERT_FALSE(r.store->damaged());
+  EXPECT_EQ(r.get(reg::kCurrentUser, "MÚSICA", "año"), "2" + kNul);
+  EXPECT_EQ(r.get(reg::kCurrentUser, "música", "OTRO"), "3" + kNul);
+  RegKeyInfo info;
+  ASSERT_EQ(r.store->queryInfoKey(reg::kCurrentUser, info), reg::kSuccess);
+  EXPECT_EQ(info.subKeys, 1u);
+  r.set(reg::kCurrentUser, "Otra", "v", reg::kString, "4" + kNul);
+  EXPECT_EQ(r.fileText(),
+            "Brisalde registry 2\n"
+            "[HKEY_CURRENT_USER\\Música]\n"
+            "\"Año\"=sz:\"2\"\n"
+            "\"Otro\"=sz:\"3\"\n"
+            "[HKEY_CURRENT_USER\\Otra]\n"
+            "\"v\"=sz:\"4\"\n"
+            "[fin]\n");
+}
+
 TEST(RegistryStore, ClassesRootShowsTheMachineClasses) {
   Registro r;
   EXPECT_EQ(r.store->setValue(reg::kClassesRoot, ".txt", reg::kString, "progID.txt"), reg::kSuccess);
@@ -632,6 +681,48 @@ TEST(RegistryStore, PresentedKeysAreReadOnlyAndStayOutOfTheFile) {
   EXPECT_EQ(r.fileText(), "Brisalde registry 2\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Otra]\n\"v\"=sz:\"1\"\n[fin]\n");
 }
 
+TEST(RegistryStore, APresentedKeyShowsAndKeepsTheValuesStoredUnderIt) {
+  // Written on a run that does not present the key (no system monitor on the PATH).
+  Registro r;
+  r.set(reg::kLocalMachine, platform::kSysInfoKey, "Mío", reg::kString, "propio" + kNul);
+  r.set(reg::kLocalMachine, platform::kSysInfoKey, "PATH", reg::kString, "/opt/mio" + kNul);
+  r.set(reg::kUsers, platform::kShellFoldersKey, "Vacío", reg::kBinary, "");
+  const std::string stored =
+      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Shared Tools\\MSINFO]\n"
+      "\"Mío\"=sz:\"propio\"\n"
+      "\"PATH\"=sz:\"/opt/mio\"\n"
+      "[HKEY_USERS\\.Default\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
+      "\"Vacío\"=hex(3):\n";
+  ASSERT_EQ(r.fileText(), "Brisalde registry 2\n" + stored + "[fin]\n");
+
+  // A run that presents both keys shows the user's values beside the system's; where both
+  // have a name, the system's.
+  r.system.keys.push_back({reg::kUsers, platform::kShellFoldersKey, {{"Desktop", "/home/u/Escritorio"}}});
+  r.system.keys.push_back({reg::kLocalMachine, platform::kSysInfoKey, {{"PATH", "/usr/bin/hardinfo"}}});
+  r.reload();
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "Mío"), "propio" + kNul);
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "PATH"), "/usr/bin/hardinfo" + kNul);
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Vacío"), "");
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Desktop"), "/home/u/Escritorio" + kNul);
+  RegKey key = 0;
+  ASSERT_EQ(r.store->openKeyEx(reg::kLocalMachine, platform::kSysInfoKey, reg::kRead, key), reg::kSuccess);
+  RegKeyInfo info;
+  ASSERT_EQ(r.store->queryInfoKey(key, info), reg::kSuccess);
+  EXPECT_EQ(info.values, 2u);
+  r.store->closeKey(key);
+
+  // An unrelated change keeps them in the file as they were written.
+  r.set(reg::kCurrentUser, "Software\\Otra", "v", reg::kString, "1" + kNul);
+  EXPECT_EQ(r.fileText(),
+            "Brisalde registry 2\n[HKEY_CURRENT_USER\\Software\\Otra]\n\"v\"=sz:\"1\"\n" + stored + "[fin]\n");
+
+  // And a run that presents nothing finds them unchanged.
+  r.system.keys.clear();
+  r.reload();
+  EXPECT_EQ(r.get(reg::kLocalMachine, platform::kSysInfoKey, "PATH"), "/opt/mio" + kNul);
+  EXPECT_EQ(r.get(reg::kUsers, platform::kShellFoldersKey, "Desktop"), "status 2");
+}
+
 TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
   Registro r;
   r.set(reg::kCurrentUser, "Software\\B", "v", reg::kDword, std::string("\x02\0\0\0", 4));
@@ -657,6 +748,49 @@ TEST(RegistryStore, SaveKeyWritesTheSubtreeSafely) {
   EXPECT_EQ(r.store->saveKey(key, r.file), reg::kAccessDenied);
   EXPECT_EQ(r.fileText(), registryBefore);
   r.store->closeKey(key);
+}
+
+TEST(RegistryStore, SaveKeyNeverWritesTheRegistryFileNorItsLockByAnyName) {
+  // For a new user, before the first change has made either file, and after it.
+  for (const bool made : {false, true}) {
+    SCOPED_TRACE(made ? "files made" : "files not made yet");
+    Registro r;
+    const std::string folder = r.dir.file("conf/brisalde");
+    const std::string lock = r.file + ".lock";
+    std::filesystem::create_directories(folder);
+    if (made) r.set(reg::kCurrentUser, "Software\\B", "v", reg::kString, "1" + kNul);
+    ASSERT_EQ(std::filesystem::exists(r.file), made);
+    ASSERT_EQ(std::filesystem::exists(lock), made);
+    std::filesystem::create_directory_symlink(folder, r.dir.file("otra"));
+    std::filesystem::create_symlink(r.file, r.dir.file("enlace"));
+    std::filesystem::create_symlink("conf/brisalde/registry.txt.lock", r.dir.file("enlace.lock"));
+    const auto fileBefore = platform::fileStamp(r.file);
+    const auto lockBefore = platform::fileStamp(lock);
+
+    const std::string refused[] = {
+        r.file,
+        folder + "/../brisalde/registry.txt",
+        r.dir.file("otra/registry.txt"),
+        r.dir.file("enlace"),
+        folder + "/REGISTRY.TXT",  // the same file on a disk that ignores letter case
+        lock,
+        r.dir.file("otra/registry.txt.lock"),
+        r.dir.file("enlace.lock"),
+    };
+    for (const std::string& path : refused) {
+      EXPECT_EQ(r.store->saveKey(reg::kCurrentUser, path), reg::kAccessDenied) << path;
+      EXPECT_EQ(platform::fileStamp(r.file), fileBefore) << path;
+      EXPECT_EQ(platform::fileStamp(lock), lockBefore) << path;
+      EXPECT_FALSE(std::filesystem::exists(folder + "/REGISTRY.TXT")) << path;
+    }
+    EXPECT_EQ(r.store->saveKey(reg::kCurrentUser, folder + "/registry.txt.bak"), reg::kSuccess);
+
+    // The registry still serves every call, in this store and the next.
+    EXPECT_EQ(r.set(reg::kCurrentUser, "Software\\C", "w", reg::kString, "2" + kNul), reg::kSuccess);
+    r.reload();
+    EXPECT_FALSE(r.store->damaged());
+    EXPECT_EQ(r.get(reg::kCurrentUser, "Software\\C", "w"), "2" + kNul);
+  }
 }
 
 TEST(RegistrySystem, UserFoldersComeFromTheXdgDirsOrTheirFallbacks) {
