@@ -1,11 +1,14 @@
-// The workbench's year boxes as a user meets them: real key presses and clicks, and the
-// questions and messages in Qt's real modal boxes, which take the activation from the window
-// while they are up (offscreen here, under Xvfb in the xcb run).
+// The workbench's year boxes, page tabs and crop boxes as a user meets them: real key presses
+// and clicks, and the questions and messages in Qt's real modal boxes, which take the
+// activation from the window while they are up (offscreen here, under Xvfb in the xcb run).
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <functional>
 
 #include "common/cajas_serie.h"
 #include "etp_prueba.h"
@@ -44,7 +47,13 @@ class Foco : public ::testing::Test {
     return item ? item->text().toStdString() : std::string("<sin celda>");
   }
   QWidget* foco() { return ventana->focusWidget(); }
-  void pagina(int i) { ventana->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(i); }
+  // The name of the control with the focus, for the failures.
+  std::string con_foco() {
+    QWidget* w = foco();
+    return w ? (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString()) : "nadie";
+  }
+  QTabWidget& pestañas() { return *ventana->findChild<QTabWidget*>("SSTab1"); }
+  void pagina(int i) { pestañas().setCurrentIndex(i); }
 
   // "Cargar Temperaturas" clicked, with two years of a monthly series from `año`.
   void cargar(int año) {
@@ -56,6 +65,22 @@ class Foco : public ::testing::Test {
     pulsar(control("Command6"));
     ASSERT_EQ(texto("primer"), std::to_string(año));
     ASSERT_EQ(texto("años"), "2");
+  }
+
+  // A click on a loader's button and a file of `n` pairs (year, value) from 1980 chosen.
+  void cargar_pares(const char* boton, const std::string& nombre, int n, const std::string& valor) {
+    std::string datos;
+    for (int a = 1980; a < 1980 + n; ++a) datos += std::to_string(a) + " " + valor + "\r\n";
+    platform::writeFileBytes(carpeta.otra(nombre), datos);
+    desktop.chooseFile(carpeta.otra(nombre));
+    pulsar(control(boton));
+  }
+
+  // The rainfall values of the first ten rows.
+  std::vector<std::string> lluvias() const {
+    std::vector<std::string> v;
+    for (size_t i = 0; i < 10; ++i) v.push_back(estado.tabla_pluviometria[i].pluviometria);
+    return v;
   }
 
   platform::ScopedDecimalSeparator separador_;
@@ -171,6 +196,73 @@ TEST_F(Foco, LaPluviometriaSeRehaceTrasSi) {
   tab(*ventana);
   EXPECT_EQ(celda("DBGrid2", 2), "1972");
   EXPECT_EQ(celda("DBGrid2", 3), "");
+}
+
+// Ways to show another page: a click on its tab, Ctrl+Tab (Ctrl+Shift+Tab backwards) in the
+// control with the focus, and the program.
+struct CambioDePagina {
+  const char* nombre;
+  std::function<void(Foco&, int)> ir;
+};
+
+const CambioDePagina kCambios[] = {
+    {"pestaña", [](Foco& f, int i) { pulsar_pestaña(f.pestañas(), i); }},
+    {"Ctrl+Tab",
+     [](Foco& f, int i) {
+       const int n = f.pestañas().count();
+       const int adelante = (i - f.pestañas().currentIndex() + n) % n;
+       const Qt::KeyboardModifiers teclas =
+           adelante <= n - adelante ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+       for (int k = 0; k < std::min(adelante, n - adelante); ++k) tecla(*f.ventana, Qt::Key_Tab, teclas);
+     }},
+    {"programa", [](Foco& f, int i) { f.pagina(i); }},
+};
+
+// A page switch never puts the focus into a box: the tab control keeps it, and coming back
+// to "Datos Termométricos" does not give "Primer año" the focus again. The rainfall loaded in
+// between survives the next clicks and any number of page changes.
+TEST_F(Foco, CambiarDePaginaNoMeteElFocoEnUnaCaja) {
+  for (const CambioDePagina& cambio : kCambios) {
+    SCOPED_TRACE(cambio.nombre);
+    ventana = std::make_unique<entrada>(estado);
+    activar(*ventana);
+    elegir(*ventana, "ajuste", "Turcouta");
+    cambio.ir(*this, 1);
+    cargar_pares("Command6", "t.txt", 10, "15.5");
+    ASSERT_EQ(texto("primer"), "1980");
+    pulsar(caja("primer"));
+    cambio.ir(*this, 3);
+    EXPECT_EQ(foco(), pestañas().tabBar()) << con_foco();
+    cargar_pares("Command5", "p.txt", 10, "600.5");
+    const std::vector<std::string> cargada(10, "600.5");
+    ASSERT_EQ(lluvias(), cargada);
+    pulsar(control("Metodo_3"));
+    cambio.ir(*this, 1);
+    EXPECT_EQ(foco(), pestañas().tabBar()) << con_foco();
+    desktop.cancelFile();
+    pulsar(control("Command6"));
+    for (int i : {2, 0, 4, 3, 1, 0, 1}) {
+      cambio.ir(*this, i);
+      ASSERT_EQ(pestañas().currentIndex(), i);
+      EXPECT_EQ(foco(), pestañas().tabBar()) << i << " " << con_foco();
+    }
+    pulsar(control("DBGrid1"));
+    desktop.cancelFile();
+    pulsar(control("Command6"));
+    EXPECT_EQ(lluvias(), cargada);
+    EXPECT_TRUE(desktop.messageTexts().empty());
+  }
+}
+
+// The method commands show "Datos Generales" from any page: the focus goes to the tab control,
+// not into the project's title.
+TEST_F(Foco, ElegirMetodoNoMeteElFocoEnUnaCaja) {
+  pulsar_pestaña(pestañas(), 3);
+  pulsar(control("Metodo_2"));
+  ASSERT_EQ(foco(), &control("Metodo_2"));
+  elegir(*ventana, "ajuste", "Turcouta");
+  EXPECT_EQ(pestañas().currentIndex(), 0);
+  EXPECT_EQ(foco(), pestañas().tabBar()) << con_foco();
 }
 
 }  // namespace
