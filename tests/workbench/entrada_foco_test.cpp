@@ -14,6 +14,7 @@
 #include "etp_prueba.h"
 #include "platform/rejilla_datos.h"
 #include "platform/testing/eventos_reales.h"
+#include "workbench/caja_mascara.h"
 #include "workbench/entrada.h"
 #include "workbench/etp_textos.h"
 
@@ -264,5 +265,154 @@ TEST_F(Foco, ElegirMetodoNoMeteElFocoEnUnaCaja) {
   EXPECT_EQ(pestañas().currentIndex(), 0);
   EXPECT_EQ(foco(), pestañas().tabBar()) << con_foco();
 }
+
+// ---- Crop shares typed with real keys ----
+
+// The crop page of a window on "Blanney - Criddle" chosen after "Thornthwaite" (the crop
+// boxes blank), under each decimal separator.
+class Cultivos : public ConSeparador {
+ public:
+  Cultivos() {
+    ventana = std::make_unique<entrada>(estado);
+    activar(*ventana);
+  }
+  // The methods chosen with the mouse, then the crop page's tab.
+  void empezar() {
+    elegir(*ventana, "ajuste", "Thorwait");
+    elegir(*ventana, "ajuste", "Etpblane");
+    pulsar_pestaña(*ventana->findChild<QTabWidget*>("SSTab1"), 2);
+  }
+  QLineEdit& caja(int k) {
+    return *ventana->findChild<QLineEdit*>(QString::fromStdString("cultivo_" + std::to_string(k)));
+  }
+  std::string texto(int k) { return ventana->texto(("cultivo_" + std::to_string(k)).c_str()); }
+  // A text written with "," in the locale's form.
+  std::string local(std::string t) const {
+    for (char& c : t)
+      if (c == ',') c = sep();
+    return t;
+  }
+  // Crop texts put by the program, then the handling of the last one, as after the user's
+  // change: what the case starts from.
+  void partir_de(const std::vector<std::pair<int, std::string>>& cajas) {
+    for (const auto& [k, t] : cajas) ventana->findChild<CajaMascara*>(caja(k).objectName())->poner(local(t));
+    if (!cajas.empty()) ventana->cultivo_sumar_porcentajes(cajas.back().first);
+  }
+
+  std::unique_ptr<entrada> ventana;
+};
+
+// Typed into a box at a person's pace, blank or not, over a selection or from the box's start,
+// and left by Tab: the share typed is the share kept, and a share that takes the sum past 100
+// is still refused.
+TEST_P(Cultivos, LaCuotaTecleadaEsLaQueQueda) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> antes;
+    int caja;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> colocar;  // keys before the share
+    const char* cuota;
+    std::string queda;
+    std::string total;
+  };
+  const auto principio = std::make_pair(Qt::Key_Home, Qt::KeyboardModifiers());
+  const auto marcar = std::make_pair(Qt::Key_Right, Qt::KeyboardModifiers(Qt::ShiftModifier));
+  const std::vector<Caso> casos = {
+      {"en blanco", {}, 1, {}, "25", "25,0", "25,0"},
+      {"una cifra", {}, 1, {}, "7", "07,0", "07,0"},
+      {"sobre la selección", {{1, "25,0"}}, 1, {principio, marcar, marcar}, "15", "15,0", "15,0"},
+      {"con decimal", {{1, "25,0"}}, 1, {principio}, "123", "12,3", "12,3"},
+      {"pasando por más de 100", {{1, "90,0"}, {2, "05,0"}}, 2, {principio}, "10", "10,0",
+       sep() == ',' ? "100" : "100.0"},
+      {"más de 100", {{1, "90,0"}, {2, "05,0"}}, 2, {principio}, "20", "00,0", "95,0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    empezar();
+    partir_de(c.antes);
+    pulsar(caja(c.caja));
+    for (const auto& [k, m] : c.colocar) tecla(*ventana, k, m);
+    teclas(*ventana, c.cuota);
+    tab(*ventana);
+    EXPECT_EQ(texto(c.caja), local(c.queda));
+    EXPECT_EQ(texto(0), local(c.total));
+  }
+}
+
+// However the user leaves the box right after typing, the share is handled before anything
+// reads it: Tab, Enter, a click on another control, the project saved or the method run from
+// the menu, and a handler that reads the boxes while the focus is still in the box. A window
+// that goes inactive in between is no leave: the share goes on being typed.
+TEST_P(Cultivos, LaCuotaSeTomaAntesDeLeerla) {
+  const std::string proyecto = carpeta.otra("p.in");
+  auto guardado = [&] { return leer(proyecto).find("Porcentaje1=" + local("25,0") + "\r\n") != std::string::npos; };
+  auto corrido = [&] { return leer(carpeta.prog("CULTIVO.INP")).rfind("25.0,00.0,", 0) == 0; };
+  struct Caso {
+    const char* nombre;
+    std::function<void()> teclear_y_dejar;
+    std::function<bool()> leido = [] { return true; };
+  };
+  const std::vector<Caso> casos = {
+      {"Tab", [&] { teclas(*ventana, "25"); tab(*ventana); }},
+      {"Enter", [&] { teclas(*ventana, "25"); tecla(*ventana, Qt::Key_Return); }},
+      {"otra caja", [&] { teclas(*ventana, "25"); pulsar(caja(3)); }},
+      {"otra ventana en medio",
+       [&] {
+         teclas(*ventana, "2");
+         {
+           QWidget otra;
+           activar(otra);
+         }
+         activar(*ventana);
+         teclas(*ventana, "5");
+         tab(*ventana);
+       }},
+      {"el menú de la caja en medio",
+       [&] {
+         teclas(*ventana, "2");
+         QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, caja(1).mapTo(ventana.get(), QPoint(3, 3)));
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_NE(menu, nullptr);
+         QTest::keyClick(menu, Qt::Key_Escape);
+         esperar();
+         teclas(*ventana, "5");
+         tab(*ventana);
+       }},
+      {"Guardar Proyecto",
+       [&] {
+         teclas(*ventana, "25");
+         desktop.chooseFile(proyecto);
+         elegir(*ventana, "archivo", "guardarcomo");
+       },
+       guardado},
+      {"Guardar Proyecto sin dejar la caja",
+       [&] {
+         teclas(*ventana, "25");
+         desktop.chooseFile(proyecto);
+         ventana->guardarcomo_Click();
+       },
+       guardado},
+      {"Calcular", [&] { teclas(*ventana, "25"); elegir(*ventana, "archivo", "calcular"); }, corrido},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::filesystem::remove(proyecto);
+    std::filesystem::remove(carpeta.prog("CULTIVO.INP"));
+    empezar();
+    // What a Blaney-Criddle run needs besides the crops.
+    for (const auto& [nombre, valor] : std::vector<std::pair<const char*, std::string>>{
+             {"salida", carpeta.otra("informe.txt")}, {"primer", "1990"}, {"años", "2"}, {"estacion", "Soria"},
+             {"latitud", "40"}, {"ficheroETP", carpeta.otra("serie.txt")}})
+      ventana->findChild<QLineEdit*>(QString::fromUtf8(nombre))->setText(QString::fromStdString(valor));
+    poner_temperaturas(estado);
+    pulsar(caja(1));
+    c.teclear_y_dejar();
+    EXPECT_EQ(texto(1), local("25,0"));
+    EXPECT_EQ(texto(0), local("25,0"));
+    EXPECT_TRUE(c.leido());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, Cultivos, ::testing::Values(',', '.'), nombre_separador);
 
 }  // namespace
