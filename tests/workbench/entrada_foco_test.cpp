@@ -286,16 +286,10 @@ class Cultivos : public ConSeparador {
     return *ventana->findChild<QLineEdit*>(QString::fromStdString("cultivo_" + std::to_string(k)));
   }
   std::string texto(int k) { return ventana->texto(("cultivo_" + std::to_string(k)).c_str()); }
-  // A text written with "," in the locale's form.
-  std::string local(std::string t) const {
-    for (char& c : t)
-      if (c == ',') c = sep();
-    return t;
-  }
   // Crop texts put by the program, then the handling of the last one, as after the user's
   // change: what the case starts from.
   void partir_de(const std::vector<std::pair<int, std::string>>& cajas) {
-    for (const auto& [k, t] : cajas) ventana->findChild<CajaMascara*>(caja(k).objectName())->poner(local(t));
+    for (const auto& [k, t] : cajas) ventana->findChild<CajaMascara*>(caja(k).objectName())->poner(t);
     if (!cajas.empty()) ventana->cultivo_sumar_porcentajes(cajas.back().first);
   }
 
@@ -317,14 +311,15 @@ TEST_P(Cultivos, LaCuotaTecleadaEsLaQueQueda) {
   };
   const auto principio = std::make_pair(Qt::Key_Home, Qt::KeyboardModifiers());
   const auto marcar = std::make_pair(Qt::Key_Right, Qt::KeyboardModifiers(Qt::ShiftModifier));
+  const std::string d25 = dec("25", "0"), d90 = dec("90", "0"), d05 = dec("05", "0");
   const std::vector<Caso> casos = {
-      {"en blanco", {}, 1, {}, "25", "25,0", "25,0"},
-      {"una cifra", {}, 1, {}, "7", "07,0", "07,0"},
-      {"sobre la selección", {{1, "25,0"}}, 1, {principio, marcar, marcar}, "15", "15,0", "15,0"},
-      {"con decimal", {{1, "25,0"}}, 1, {principio}, "123", "12,3", "12,3"},
-      {"pasando por más de 100", {{1, "90,0"}, {2, "05,0"}}, 2, {principio}, "10", "10,0",
+      {"en blanco", {}, 1, {}, "25", d25, d25},
+      {"una cifra", {}, 1, {}, "7", dec("07", "0"), dec("07", "0")},
+      {"sobre la selección", {{1, d25}}, 1, {principio, marcar, marcar}, "15", dec("15", "0"), dec("15", "0")},
+      {"con decimal", {{1, d25}}, 1, {principio}, "123", dec("12", "3"), dec("12", "3")},
+      {"pasando por más de 100", {{1, d90}, {2, d05}}, 2, {principio}, "10", dec("10", "0"),
        sep() == ',' ? "100" : "100.0"},
-      {"más de 100", {{1, "90,0"}, {2, "05,0"}}, 2, {principio}, "20", "00,0", "95,0"},
+      {"más de 100", {{1, d90}, {2, d05}}, 2, {principio}, "20", dec("00", "0"), dec("95", "0")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -334,8 +329,8 @@ TEST_P(Cultivos, LaCuotaTecleadaEsLaQueQueda) {
     for (const auto& [k, m] : c.colocar) tecla(*ventana, k, m);
     teclas(*ventana, c.cuota);
     tab(*ventana);
-    EXPECT_EQ(texto(c.caja), local(c.queda));
-    EXPECT_EQ(texto(0), local(c.total));
+    EXPECT_EQ(texto(c.caja), c.queda);
+    EXPECT_EQ(texto(0), c.total);
   }
 }
 
@@ -345,7 +340,7 @@ TEST_P(Cultivos, LaCuotaTecleadaEsLaQueQueda) {
 // that goes inactive in between is no leave: the share goes on being typed.
 TEST_P(Cultivos, LaCuotaSeTomaAntesDeLeerla) {
   const std::string proyecto = carpeta.otra("p.in");
-  auto guardado = [&] { return leer(proyecto).find("Porcentaje1=" + local("25,0") + "\r\n") != std::string::npos; };
+  auto guardado = [&] { return leer(proyecto).find("Porcentaje1=" + dec("25", "0") + "\r\n") != std::string::npos; };
   auto corrido = [&] { return leer(carpeta.prog("CULTIVO.INP")).rfind("25.0,00.0,", 0) == 0; };
   struct Caso {
     const char* nombre;
@@ -407,8 +402,8 @@ TEST_P(Cultivos, LaCuotaSeTomaAntesDeLeerla) {
     poner_temperaturas(estado);
     pulsar(caja(1));
     c.teclear_y_dejar();
-    EXPECT_EQ(texto(1), local("25,0"));
-    EXPECT_EQ(texto(0), local("25,0"));
+    EXPECT_EQ(texto(1), dec("25", "0"));
+    EXPECT_EQ(texto(0), dec("25", "0"));
     EXPECT_TRUE(c.leido());
   }
 }
