@@ -72,6 +72,10 @@ void entrada::poner_cultivos(const std::string& texto) {
   for (CajaMascara* c : cultivo) c->poner(texto);
 }
 
+void entrada::terminar_cultivos() {
+  for (CajaMascara* c : cultivo) c->terminar();
+}
+
 void entrada::poner_hipotesis(const std::string& texto) {
   for (int h = 1; h <= 5; ++h) hipotesis[static_cast<size_t>(h)]->poner(texto);
 }
@@ -274,6 +278,7 @@ std::string entrada::texto(const char* nombre) const {
 }
 
 void entrada::calcular_Click() {
+  terminar_cultivos();
   const bool grafico = calcular(metodo(), cajas(), estado_, ver_grafico(), ver_resultados());
   // The Turc-Coutagne run writes its rows back with decimal points.
   if (metodo() == kTurcCoutagne) refrescar_rejillas();

@@ -115,6 +115,8 @@ class entrada : public QWidget {
   void seleccionar(QRadioButton* boton, void (entrada::*click)(int), int index);
   void refrescar_rejillas();
   void poner_cultivos(const std::string& texto);
+  // Ends a crop share being typed, so that a run or a save reads it handled.
+  void terminar_cultivos();
   void poner_hipotesis(const std::string& texto);
   void aplicar_proyecto(etp::Metodo tipo, const ProyectoLeido& leido);
   std::string separador() const;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/tab_control.h"
 #include "platform/window_setup.h"
 #include "workbench/caja_mascara.h"
 #include "workbench/entrada.h"
@@ -104,7 +105,7 @@ void entrada::construir() {
   setWindowTitle(u("Evapotranspiración Potencial y Balance"));
   if (parentWidget()) setWindowFlag(Qt::Window);
 
-  SSTab1 = new QTabWidget(this);
+  SSTab1 = new platform::TabControl(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(pagina_datos_generales(), u("Datos Generales"));
   SSTab1->addTab(pagina_termometricos(), u("Datos Termométricos"));

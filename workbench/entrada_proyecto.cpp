@@ -13,6 +13,7 @@
 namespace etp {
 
 void entrada::guardarcomo_Click() {
+  terminar_cultivos();
   CommonDialog1.fileName.clear();
   CommonDialog1.filter = "(*.in) (Fichero de salida)|*.in";
   const bool elegido = CommonDialog1.showSave();

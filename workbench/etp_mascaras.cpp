@@ -32,8 +32,19 @@ bool cabe_en_mascara(const std::string& texto, const std::string& mascara) {
   return true;
 }
 
+std::string cultivo_tecleado(const std::string& texto, char separador) {
+  const std::string mascara = mascara_cultivo(separador);
+  if (!cabe_en_mascara(texto, mascara)) return texto;
+  const size_t enteros = mascara.find(separador);
+  std::string cifras;
+  for (size_t i = 0; i < enteros; ++i)
+    if (texto[i] != ' ') cifras += texto[i];
+  return std::string(enteros - cifras.size(), ' ') + cifras + texto.substr(enteros);
+}
+
 void sumar_porcentajes(CajasCultivo& cajas, int k, char separador) {
   if (k < 0 || k > kCultivos) return;
+  if (k > 0) cajas[static_cast<size_t>(k)] = cultivo_tecleado(cajas[static_cast<size_t>(k)], separador);
   const bool coma = separador == ',';
   auto numero = [&](const std::string& t) { return platform::strictLocaleNumber(t, separador); };
   // Under a decimal comma the locale reading; otherwise the leading number with a point.

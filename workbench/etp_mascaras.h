@@ -24,8 +24,15 @@ inline constexpr int kCultivos = 20;
 // The texts of `cultivo`(0..20); 0 is the total.
 using CajasCultivo = std::array<std::string, kCultivos + 1>;
 
-// The handling after the user changed box k: box k formatted, blank boxes set to the zero
-// text, the total written, or box k set back to the zero text when the sum passes 100.
+// A crop share as the user left it in its box: the digits typed into the places before the
+// separator stand at the right of those places ("2 , " reads " 2, "), so that a share typed
+// from the box's start is the share typed; a text that does not fit the crop mask comes back
+// as it is.
+std::string cultivo_tecleado(const std::string& texto, char separador);
+
+// The handling after the user changed box k: box k, read as typed, formatted, blank boxes set
+// to the zero text, the total written, or box k set back to the zero text when the sum
+// passes 100.
 void sumar_porcentajes(CajasCultivo& cajas, int k, char separador);
 
 // A stored crop text for a box of the crop mask of `separador`: a text that fits the mask

@@ -1,8 +1,9 @@
 #pragma once
 // A user's key presses and clicks as real events, for the tests where the focus matters:
 // the window made active as the window system makes it, clicks that arrive at the native
-// window (where the focus checks see them first), typing over a box's text, Tab, a real
-// message box answered with the mouse.
+// window (where the focus checks see them first), a page's tab clicked, typing over a box's
+// text or key by key at a person's pace, Tab and other keys, a real message box answered with
+// the mouse.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +45,26 @@ inline void pulsar(QWidget& control) {
   esperar();
 }
 
+// A left click on the tab of page `indice`, through its window.
+inline void pulsar_pestaña(QTabWidget& pestañas, int indice) {
+  QTabBar* barra = pestañas.tabBar();
+  QWidget* ventana = pestañas.window();
+  const QPoint punto = barra->mapTo(ventana, barra->tabRect(indice).center());
+  QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, punto);
+  esperar();
+}
+
+// Keys typed one by one at a person's pace into the control that holds the window's focus:
+// the window runs between keys.
+inline void teclas(QWidget& ventana, const QString& texto) {
+  for (const QChar c : texto) {
+    QWidget* foco = ventana.focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClicks(foco, QString(c));
+    esperar();
+  }
+}
+
 // A menu command chosen with the mouse: the menu's title in the window's menu bar, then the
 // item in the menu that opens.
 inline void elegir(QWidget& ventana, const char* menu, const char* accion) {
@@ -65,13 +88,16 @@ inline void teclear(QLineEdit& caja, const QString& texto) {
     QTest::keyClicks(&caja, texto);
 }
 
-// Tab in the control that holds the window's focus.
-inline void tab(QWidget& ventana) {
+// A key, with its modifiers, in the control that holds the window's focus.
+inline void tecla(QWidget& ventana, Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
   QWidget* foco = ventana.focusWidget();
   ASSERT_NE(foco, nullptr);
-  QTest::keyClick(foco, Qt::Key_Tab);
+  QTest::keyClick(foco, tecla, modificadores);
   esperar();
 }
+
+// Tab in the control that holds the window's focus.
+inline void tab(QWidget& ventana) { tecla(ventana, Qt::Key_Tab); }
 
 // Runs `accion`, which shows a real modal dialog of type `Dialogo`, and once the dialog is
 // up runs `manejar` with it; what `accion` returns. A dialog that does not come within ten

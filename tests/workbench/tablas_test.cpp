@@ -37,6 +37,9 @@ TEST(Cultivos, SumaFormatoYRechazo) {
       // The changed box is formatted; a blank box becomes the zero text.
       {',', {{4, " 5, "}, {7, "  , "}}, 4, "", {{4, "05,0"}, {7, "00,0"}, {0, "05,0"}}},
       {'.', {{4, "12.5"}, {7, "  . "}}, 4, "", {{4, "12.5"}, {7, "00.0"}, {0, "12.5"}}},
+      // The changed box as typed from its start: its digits are the share's whole part.
+      {',', {{1, "20,0"}, {4, "7 , "}}, 4, "", {{4, "07,0"}, {0, "27,0"}}},
+      {'.', {{4, "2 .5"}}, 4, "", {{4, "02.5"}, {0, "02.5"}}},
   };
   for (const auto& caso : casos) {
     CajasCultivo c;
