@@ -109,9 +109,12 @@ std::string con_punto(std::string t) {
 }
 
 // The number of years and the first year as the series loops take them (locale readings).
-int años_locales(const std::string& años) {
+// The years no further than the table has rows, `filas` to a year: a number that the engines
+// cannot take ("1e9") is theirs to refuse with their message, from a data file of the table's
+// size, never one that grows with the number.
+int años_locales(const std::string& años, int filas) {
   const auto v = platform::strictLocaleNumber(años);
-  return v ? std::max(platform::roundToInt32(*v).value_or(0), 0) : 0;
+  return v ? platform::roundWithin(*v, 0, (kFilasTabla + filas - 1) / filas) : 0;
 }
 double primer_local(const std::string& primer) { return platform::strictLocaleNumber(primer).value_or(0); }
 
@@ -206,7 +209,7 @@ bool existe_carpeta(const std::string& ruta) {
 }  // namespace
 
 bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = años_locales(c.años);
+  const int N = años_locales(c.años, 12);
   const double F = primer_local(c.primer);
   std::string datos;
   for (long i = 0; i < N; ++i) {
@@ -221,7 +224,7 @@ bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respald
 }
 
 bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = años_locales(c.años);
+  const int N = años_locales(c.años, 12);
   const double F = primer_local(c.primer);
   std::string datos;
   for (long i = 0; i < N; ++i) {
@@ -237,7 +240,7 @@ bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* res
 }
 
 bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = std::min(años_locales(c.años), kFilasTabla);
+  const int N = años_locales(c.años, 1);
   const double F = primer_local(c.primer);
   // The rows as they go into the files, decimal commas turned into points; the tables get
   // the same points once the files are written.
