@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engines/ficheros_motor.h"
 #include "workbench/etp_estado.h"
@@ -41,7 +42,9 @@ bool Balancec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultado
 bool calcular(int metodo, const CajasEtp& cajas, EstadoEtp& estado, bool ver_grafico, bool ver_resultados);
 
 // A report at `ruta` (a bare name lies in the program's folder): a copy left in the
-// program's folder when it lies elsewhere, then the viewer.
-void mostrar_informe(const std::string& ruta);
+// program's folder when it lies elsewhere, then the viewer. The copy takes the report's own
+// name, or a name of its own where that is a file of the program's or one of `ocupados`, the
+// files of the run.
+void mostrar_informe(const std::string& ruta, const std::vector<std::string>& ocupados);
 
 }  // namespace etp
