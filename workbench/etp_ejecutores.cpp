@@ -227,6 +227,29 @@ bool ejecutar(Entradas entradas, Calculo calculo) {
   return false;
 }
 
+// A Thornthwaite or Blaney-Criddle run: the program's folder taken, the results checked, the
+// engine's files (`del_motor`) written and the engine run, then the report shown. Once the run
+// holds the folder it is the last evapotranspiration run there: one that does not complete
+// (refused by a check, a file that cannot be written, the engine) leaves "PROTOC.BAL" without
+// a complete run, so that no balance takes the earlier run's files for this one's. A run that
+// finds the folder held by another run leaves that run's files alone.
+template <typename Entradas, typename Calculo>
+bool ejecutar_etp(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados, std::initializer_list<const char*> del_motor,
+                  Entradas entradas, Calculo calculo) {
+  EjecucionConSalidas salidas;
+  hacer_actual();
+  platform::FolderLock carpeta;
+  const bool tomada = tomar_carpeta(carpeta);
+  if (!tomada ||
+      !resultados_permitidos({&c.salida, &c.ficheroETP}, leidos_por(del_motor, e)) || !ejecutar(entradas, calculo)) {
+    if (tomada) motor::protocolo_sin_terminar(c.estacion);
+    error_calculo = 1;
+    return false;
+  }
+  if (ver_resultados) mostrar_informe(c.salida, resultados_y_cargados(c, e));
+  return true;
+}
+
 bool existe_carpeta(const std::string& ruta) {
   const std::string carpeta = carpeta_fichero(ruta);
   if (carpeta.empty()) return true;
@@ -301,36 +324,13 @@ void mostrar_informe(const std::string& ruta, const std::vector<std::string>& oc
 }
 
 bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
-  hacer_actual();
-  platform::FolderLock carpeta;
-  const bool completo =
-      tomar_carpeta(carpeta) &&
-      resultados_permitidos({&c.salida, &c.ficheroETP}, leidos_por({"THORWAIT.INP", "est2tem.dat"}, e)) &&
-      ejecutar([&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
-  if (!completo) {
-    error_calculo = 1;
-    return false;
-  }
-  if (ver_resultados) mostrar_informe(c.salida, resultados_y_cargados(c, e));
-  return true;
+  return ejecutar_etp(c, e, ver_resultados, {"THORWAIT.INP", "est2tem.dat"},
+                      [&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
 }
 
 bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
-  hacer_actual();
-  platform::FolderLock carpeta;
-  const bool completo =
-      tomar_carpeta(carpeta) &&
-      resultados_permitidos({&c.salida, &c.ficheroETP},
-                            leidos_por({"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}, e)) &&
-      ejecutar([&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
-  if (!completo) {
-    error_calculo = 1;
-    return false;
-  }
-  if (ver_resultados) mostrar_informe(c.salida, resultados_y_cargados(c, e));
-  return true;
+  return ejecutar_etp(c, e, ver_resultados, {"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"},
+                      [&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
 }
 
 bool turcoutac(const CajasEtp& c, EstadoEtp& e) {

@@ -31,7 +31,9 @@ extern std::chrono::milliseconds espera_carpeta_ocupada;
 // a file that the run reads (the loaded files included) or a file of the program's, and that
 // every text of the engine's input files fits Windows-1252; a run that is refused or fails
 // leaves every file as it was, the input files of the program's folder included, and shows
-// no report. True when the run completed.
+// no report; only a Thornthwaite or Blaney-Criddle run that held the folder leaves
+// "PROTOC.BAL" saying that no run completed (motor::protocolo_sin_terminar), so that the
+// balance that follows stops. True when the run completed.
 bool thorwaitc(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
 bool etpblanec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
 bool turcoutac(const CajasEtp& cajas, EstadoEtp& estado);

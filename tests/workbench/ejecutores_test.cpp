@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 #include <filesystem>
+#include <optional>
 
 #include "engines/textos_motores.h"
 #include "platform/cp1252.h"
@@ -20,6 +21,7 @@
 #include "workbench/etp_ejecutores.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
+#include "common/escritura.h"
 #include "common/salidas.h"
 
 namespace {
@@ -187,8 +189,9 @@ TEST_P(Ejecutores, UnaEntradaQueNoSePuedeEscribirParaLaEjecucion) {
 // What no run may write over, per runner: the files its engine reads (by path, link, hard
 // link, ".."), the program's tables (in any letter case) and its exchange files. Each case is
 // refused with its message before anything is written: a complete earlier run's report, series
-// and exchange files stay byte for byte, and neither viewer nor chart follows. So does a run
-// that its engine refuses.
+// and "BALAN.OUT" stay byte for byte, and neither viewer nor chart follows. So does a run
+// that its engine refuses. "PROTOC.BAL" then tells the balance that the last Thornthwaite or
+// Blaney-Criddle run did not complete: it holds the station line alone.
 TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
   poner_temperaturas(estado);
   for (size_t i = 0; i < 2; ++i) estado.tabla_pluviometria[i].pluviometria = "600";
@@ -283,13 +286,15 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
     EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
 
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    EXPECT_EQ(carpeta.contenido(),
+              caso.metodo == kTurcCoutagne ? antes : carpeta.sin_ejecucion_completa(antes, c.estacion));
   }
 }
 
 // Names and texts that go into an engine's input file, with a character that Windows-1252
 // lacks: the run stops with the message that names the character before anything is
-// written, so nothing is ever written as "?". Earlier results stay byte for byte.
+// written, so nothing is ever written as "?". Earlier results stay byte for byte, but for the
+// protocol of a Thornthwaite or Blaney-Criddle run that did not complete.
 TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
   poner_temperaturas(estado);
   ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
@@ -321,7 +326,10 @@ TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
     const auto antes = carpeta.contenido();
     EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(caso.caracter))});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    const bool etp = caso.metodo == kThornthwaite || caso.metodo == kBlaney;
+    // A station the code page cannot hold leaves an empty station line.
+    EXPECT_EQ(carpeta.contenido(),
+              etp ? carpeta.sin_ejecucion_completa(antes, rechazo_cp1252(c.estacion) ? "" : c.estacion) : antes);
   }
   // A temperature typed with such a character does not reach the data file either.
   estado.tabla_temperaturas[3].temperatura = "7Δ";
@@ -329,7 +337,7 @@ TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
   const auto antes = carpeta.contenido();
   EXPECT_FALSE(thorwaitc(cajas_thornthwaite(), estado, true));
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(U'Δ'))});
-  EXPECT_EQ(carpeta.contenido(), antes);
+  EXPECT_EQ(carpeta.contenido(), carpeta.sin_ejecucion_completa(antes, cajas_thornthwaite().estacion));
 }
 
 // A name of 255 bytes, the longest a folder entry takes, reaches the input line whole.
@@ -684,6 +692,90 @@ TEST_P(Balance, UnaCopiaQueFallaDetieneElBalance) {
     fs::remove(caso.fichero);
     fs::rename(aparte, caso.fichero);
   }
+}
+
+// An evapotranspiration run that does not complete, at whatever step once it holds the
+// program's folder (a check of the runner, a file that cannot be written, the engine), leaves
+// no complete run for the balance: "PROTOC.BAL" holds its station line alone, and the balance
+// that follows stops with "Error en el calculo" and writes no report. Every file of the
+// user's (the series at its path, the reports) keeps its bytes, as does "BALAN.OUT". No run
+// took place where the calculation command stops before the runner, or where another run
+// holds the folder: the balance then follows the last run, which completed.
+TEST_P(Balance, TrasUnaEjecucionQueNoTerminaNoHayBalance) {
+  using namespace std::chrono_literals;
+  preparar();
+  const auto espera = espera_carpeta_ocupada;
+  espera_carpeta_ocupada = 50ms;
+  platform::FolderLock otra;
+  const std::string lat = sep() == ',' ? "40,4" : "40.4";
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+    std::optional<std::string> estacion;  // the protocol's line; none when no run took place
+    std::function<void()> preparar = [] {};
+    std::function<void()> deshacer = [] {};
+  };
+  const std::vector<Caso> casos = {
+      {"temperatura negativa", kThornthwaite, [](CajasEtp& c) { c.estacion = "Estación B"; },
+       textos_motores::kErrorCalculo, "Estación B", [&] { estado.tabla_temperaturas[14].temperatura = "-0.5"; },
+       [&] { poner_temperaturas(estado); }},
+      {"latitud fuera de Blaney-Criddle", kBlaney, [](CajasEtp& c) { c.latitud = "50"; }, textos_motores::kLatitudBlaney,
+       "Soria, Observatorio"},
+      {"latitud que la tabla no tiene", kThornthwaite, [](CajasEtp& c) { c.latitud = "40.4"; },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.",
+       "Soria, Observatorio"},
+      {"informe sobre sus temperaturas", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.prog("est2tem.dat"); },
+       "No se puede escribir en " + carpeta.prog("est2tem.dat") + " porque es uno de los ficheros de datos.",
+       "Soria, Observatorio"},
+      {"estación que Windows-1252 no tiene", kBlaney, [](CajasEtp& c) { c.estacion = "Łódź"; },
+       platform::outsideCp1252Message(U'Ł'), ""},
+      {"entrada que no se puede escribir", kThornthwaite, [](CajasEtp&) {},
+       mensaje_escritura(carpeta.prog("THORWAIT.INP")), "Soria, Observatorio",
+       [&] {
+         std::filesystem::remove(carpeta.prog("THORWAIT.INP"));
+         std::filesystem::create_directory(carpeta.prog("THORWAIT.INP"));
+       },
+       [&] { std::filesystem::remove(carpeta.prog("THORWAIT.INP")); }},
+      {"serie que no se puede escribir", kBlaney, [&](CajasEtp& c) { c.ficheroETP = carpeta.otra("lluvia.txt/serie.txt"); },
+       mensaje_escritura(carpeta.otra("lluvia.txt/serie.txt")), "Soria, Observatorio"},
+      {"carpeta de salida que no existe", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.otra("no/informe.txt"); },
+       textos::kSinDirectorioSalida, std::nullopt},
+      {"carpeta del programa ocupada", kBlaney, [](CajasEtp&) {}, textos::carpeta_ocupada(carpeta.programa.str()),
+       std::nullopt, [&] { ASSERT_TRUE(otra.acquire(carpeta.programa.str(), 0ms)); }, [&] { otra.release(); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    // A complete run, and the balance on it.
+    ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
+    ASSERT_TRUE(Balancec(cajas_balance(), estado, false));
+    const std::string balance = leer(carpeta.prog("balance.txt"));
+    caso.preparar();
+    CajasEtp c = cajas_thornthwaite();
+    caso.cambiar(c);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{caso.mensaje});
+    EXPECT_EQ(carpeta.contenido(), caso.estacion ? carpeta.sin_ejecucion_completa(antes, *caso.estacion) : antes);
+    caso.deshacer();
+
+    desktop.events.clear();
+    const auto tras_la_ejecucion = carpeta.contenido();
+    CajasEtp b = cajas_balance();
+    if (caso.estacion) {
+      EXPECT_FALSE(Balancec(b, estado, true));
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kErrorCalculo)});
+      EXPECT_EQ(carpeta.contenido(), tras_la_ejecucion);
+      EXPECT_FALSE(platform::isRegularFile(b.SalidaBalance));
+    } else {
+      EXPECT_TRUE(Balancec(b, estado, true));
+      EXPECT_EQ(leer(b.SalidaBalance), balance);
+      std::filesystem::remove(b.SalidaBalance);
+    }
+  }
+  espera_carpeta_ocupada = espera;
 }
 
 // ---- The calculation command ----

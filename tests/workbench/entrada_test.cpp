@@ -874,7 +874,8 @@ TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
 }
 
 // A latitude the table lacks: its message alone, no viewer on the earlier report, no chart,
-// and every file as the earlier run left it.
+// and every file as the earlier run left it, but for the protocol, which tells the balance
+// that the last run did not complete.
 TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
   llenar_thornthwaite();
   ventana->Thorwait_Click();
@@ -888,7 +889,7 @@ TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(
                                 "La latitud " + dec("40", "4") +
                                 " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.")});
-  EXPECT_EQ(carpeta.contenido(), antes);
+  EXPECT_EQ(carpeta.contenido(), carpeta.sin_ejecucion_completa(antes, "Soria"));
 }
 
 // An empty temperature file gives no year: "Calcular" says so and writes nothing.
@@ -951,7 +952,8 @@ TEST_P(Ventana, NingunMetodoEscribeSobreElFicheroCargado) {
     const auto antes = carpeta.contenido();
     ventana->calcular_Click();
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_choque(caso.ruta, Choque::entrada))});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    EXPECT_EQ(carpeta.contenido(),
+              caso.metodo == &entrada::Turcouta_Click ? antes : carpeta.sin_ejecucion_completa(antes, "Soria"));
   }
 
   // Once New has emptied the tables, the file is free to be written again.
