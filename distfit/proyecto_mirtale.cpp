@@ -1,6 +1,5 @@
 #include "distfit/proyecto_mirtale.h"
 
-#include <algorithm>
 
 #include "common/common.h"
 #include "platform/numtext.h"
@@ -35,12 +34,11 @@ Guardado guardar_proyecto(const std::string& ruta, const CajasProyecto& c, const
                                        {kCabecera, "fichero", c.Text1}};
 
   // One value more than the series has years: the row after it, normally empty. Without a
-  // number of years no value is written.
+  // number of years no value is written. The years are read as the reader reads them, with
+  // either separator, so that a project opened under the other locale saves its series whole.
   int n = 0;
-  if (const auto años = platform::strictLocaleNumber(c.años)) {
-    const double siguiente = platform::leadingNumber(platform::localeForm(*años + 1));
-    n = std::clamp<int>(platform::roundToInt32(siguiente).value_or(0), 0, kFilasDatos);
-  }
+  if (const auto años = platform::eitherSeparatorNumber(c.años))
+    n = platform::projectWholeNumber(platform::localeForm(*años + 1), 0, kFilasDatos);
   for (int i = 1; i <= n; ++i)
     claves.push_back({kValores, "Pluviometria" + std::to_string(i), datos[static_cast<size_t>(i - 1)].valor});
   for (size_t i = 1; i <= 7; ++i) claves.push_back({kValores, "periodo" + std::to_string(i), c.periodo[i - 1]});
@@ -57,13 +55,13 @@ bool leer_proyecto(const std::string& ruta, CajasProyecto& c, TablaDatos& datos)
   c.añoss = leer(kCabecera, "añoss", ruta);
   c.Text1 = leer(kCabecera, "fichero", ruta);
 
-  // The table has rows 0 to 500: a longer series is read up to there.
-  const int A = std::clamp<int>(platform::roundToInt32(platform::leadingNumber(c.años)).value_or(0), 0,
-                                kFilasDatos);
-  const double primer = platform::leadingNumber(c.primer);
+  // The table has rows 0 to 500: a longer series, however its length is written, is read up
+  // to there.
+  const int A = platform::projectWholeNumber(c.años, 0, kFilasDatos);
+  const int primer = platform::projectWholeNumber(c.primer);
   for (int i = 1; i <= A; ++i) {
     fila_datos& fila = datos[static_cast<size_t>(i - 1)];
-    fila.año = platform::localeForm(primer - 1 + i);
+    fila.año = platform::localeForm(static_cast<double>(primer) - 1 + i);
     fila.valor = platform::localeNumberText(leer(kValores, "Pluviometria" + std::to_string(i), ruta));
   }
   for (size_t i = 1; i <= 7; ++i)

@@ -4,6 +4,7 @@
 
 #include "common/common.h"
 #include "engines/textos_motores.h"
+#include "platform/cp1252.h"
 #include "platform/item_reader.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
@@ -84,6 +85,11 @@ std::optional<Protocolo> leer_protocolo(const std::string& ruta) {
 
 std::optional<Protocolo> leer_protocolo() {
   return leer_protocolo(platform::programFile(kProtocolo));
+}
+
+void protocolo_sin_terminar(const std::string& estacion) {
+  const std::string linea = rechazo_cp1252(estacion) ? std::string() : estacion;
+  platform::writeFileBytes(platform::programFile(kProtocolo), platform::utf8ToCp1252(linea + "\r\n"));
 }
 
 }  // namespace motor

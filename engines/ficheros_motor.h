@@ -76,4 +76,12 @@ struct Protocolo {
 std::optional<Protocolo> leer_protocolo(const std::string& ruta);
 std::optional<Protocolo> leer_protocolo();  // the one in the program's folder
 
+// What a Thornthwaite or Blaney-Criddle run that does not complete leaves for the balance:
+// "PROTOC.BAL" with the station line alone, the line every such run writes first (an empty
+// line for a station that Windows-1252 cannot hold). The balance that follows finds no number
+// of years in it and stops before writing a report, rather than take an earlier run's files
+// for this one's; the run's other results keep their bytes, and "BALAN.OUT" the totals of the
+// last run that completed.
+void protocolo_sin_terminar(const std::string& estacion);
+
 }  // namespace motor

@@ -556,4 +556,20 @@ std::string localeNumberText(const std::string& text, char separator) {
 std::optional<int16_t> roundToInt16(double value) { return roundHalfEven<int16_t>(value); }
 std::optional<int32_t> roundToInt32(double value) { return roundHalfEven<int32_t>(value); }
 
+int32_t roundWithin(double value, int32_t lo, int32_t hi) {
+  if (std::isnan(value) || value <= lo) return lo;
+  if (value >= hi) return hi;
+  return std::clamp(*roundToInt32(value), lo, hi);
+}
+
+std::optional<double> eitherSeparatorNumber(std::string_view text) {
+  if (const auto v = strictLocaleNumber(text, '.')) return v;
+  return strictLocaleNumber(text, ',');
+}
+
+int32_t projectWholeNumber(std::string_view text, int32_t lo, int32_t hi) {
+  const auto v = eitherSeparatorNumber(text);
+  return roundWithin(v ? *v : leadingNumber(text), lo, hi);
+}
+
 }  // namespace platform

@@ -79,5 +79,18 @@ std::string localeNumberText(const std::string& text, char separator = decimalSe
 // Whole numbers, rounded half to even; nullopt out of range (never a wrap) or for NaN.
 std::optional<int16_t> roundToInt16(double value);
 std::optional<int32_t> roundToInt32(double value);
+// Rounded half to even and held within [lo, hi]: a count or an index that no value, however
+// large or small, makes overflow. NaN gives lo.
+int32_t roundWithin(double value, int32_t lo, int32_t hi);
+
+// A text as a number written whole with either decimal separator, as a project saved under
+// either kind of locale holds it ("3,7" and "3.7" alike, "1e9", "-5"); nullopt for any other.
+std::optional<double> eitherSeparatorNumber(std::string_view text);
+
+// A whole number that a project file stores (a number of years, a first year): the text as
+// eitherSeparatorNumber reads it, else its leading number with a point ("12abc" gives 12, no
+// digits 0); rounded half to even and held within [lo, hi]. The one way every tool's project
+// reader and writer takes such a number, in any locale.
+int32_t projectWholeNumber(std::string_view text, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 
 }  // namespace platform

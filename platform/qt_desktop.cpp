@@ -71,12 +71,17 @@ std::string qtFilter(const std::string& filter) {
   return out;
 }
 
-char systemDecimalSeparator() {
-  const QString s = QLocale::system().toString(4.0 / 5.0);
-  for (QChar c : s)
-    if (!c.isDigit()) return static_cast<char>(c.toLatin1());
+char decimalSeparatorOf(const QLocale& locale) {
+  // By code points: some locales write their digits beyond the first plane (Chakma, Adlam).
+  for (const char32_t c : locale.toString(4.0 / 5.0).toUcs4()) {
+    if (QChar::isDigit(c)) continue;
+    const bool escribible = c > 0x20 && c < 0x7F && c != '+' && c != '-';
+    return escribible ? static_cast<char>(c) : '.';
+  }
   return '.';
 }
+
+char systemDecimalSeparator() { return decimalSeparatorOf(QLocale::system()); }
 
 void QtDesktop::message(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, q(title), q(text));

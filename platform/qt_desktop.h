@@ -10,6 +10,7 @@
 #include "printing.h"
 
 class QFileDialog;
+class QLocale;
 
 namespace platform {
 
@@ -32,7 +33,12 @@ class QtDesktop : public Desktop {
   void setBusy(bool busy) override;
 };
 
-// The decimal separator of the user's locale: the character between the digits of 4/5.
+// The decimal separator of a locale: the character between the digits of 4/5 when it is one
+// the program's texts hold in one byte and its files can carry, a printable ASCII sign; "."
+// (the one the runners and engines read) for any other, such as the Arabic "٫" of ar_EG or
+// fa_IR, which Windows-1252 lacks.
+char decimalSeparatorOf(const QLocale& locale);
+// The same for the user's locale: the one place the program takes its separator from.
 char systemDecimalSeparator();
 
 // The open or save dialog as the desktop shows it: Qt's own dialog with the filter, the

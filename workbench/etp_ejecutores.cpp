@@ -109,9 +109,12 @@ std::string con_punto(std::string t) {
 }
 
 // The number of years and the first year as the series loops take them (locale readings).
-int años_locales(const std::string& años) {
+// The years no further than the table has rows, `filas` to a year: a number that the engines
+// cannot take ("1e9") is theirs to refuse with their message, from a data file of the table's
+// size, never one that grows with the number.
+int años_locales(const std::string& años, int filas) {
   const auto v = platform::strictLocaleNumber(años);
-  return v ? std::max(platform::roundToInt32(*v).value_or(0), 0) : 0;
+  return v ? platform::roundWithin(*v, 0, (kFilasTabla + filas - 1) / filas) : 0;
 }
 double primer_local(const std::string& primer) { return platform::strictLocaleNumber(primer).value_or(0); }
 
@@ -135,22 +138,50 @@ bool en_carpeta_programa(const std::string& ruta) {
   return fs::equivalent(carpeta, platform::programFolder(), ec);
 }
 
-// Where a copy of `ruta` goes in the program's folder, under its own name; empty when no
-// copy is needed (it lies there already, or the two paths are one file).
-std::string destino_de_copia(const std::string& ruta) {
-  const std::string origen = motor::ruta_en_carpeta(ruta);
-  const std::string nombre = nombre_fichero(origen);
-  if (nombre.empty() || en_carpeta_programa(origen)) return {};
-  const std::string destino = platform::programFile(nombre);
-  return platform::sameFile(origen, destino) ? std::string() : destino;
+// The name a file of the user's takes in the program's folder, where a run brings a copy of
+// it or has its engine write it: its own, or, when that is the name of one of the program's
+// files (letter case aside) or of a file of `ocupados` that the run reads or writes, the same
+// with "usuario_" before it, as often as it takes. So no user's file is refused for its name,
+// and none of the program's or the run's own files is replaced by it.
+std::string nombre_en_carpeta(const std::string& nombre, const std::vector<std::string>& ocupados) {
+  std::string n = nombre;
+  while (!n.empty() && (es_fichero_del_programa(n) || motor::coincide_con_alguno(platform::programFile(n), ocupados)))
+    n = "usuario_" + n;
+  return n;
 }
 
-// Copies a report into the program's folder under its own name; a file of the program's is
-// never replaced.
-void copiar_a_carpeta(const std::string& ruta) {
-  const std::string destino = destino_de_copia(ruta);
-  if (destino.empty() || es_fichero_del_programa(nombre_fichero(destino))) return;
-  if (const auto bytes = platform::readFileBytes(motor::ruta_en_carpeta(ruta))) platform::writeFileBytes(destino, *bytes);
+// A file of the user's as the engine finds it in the program's folder: the name that the
+// engine's input gives it, its path there, and whether a copy must bring it there.
+struct EnCarpeta {
+  std::string nombre, ruta;
+  bool copiar = false;
+};
+
+// Where the file `ruta` lies in the program's folder for the engine: where it is, under its
+// own name, when it lies there already; else a copy under the name it takes there.
+EnCarpeta en_carpeta_para_motor(const std::string& ruta, const std::vector<std::string>& ocupados) {
+  const std::string origen = motor::ruta_en_carpeta(ruta);
+  const std::string nombre = nombre_fichero(ruta);
+  if (nombre.empty() || en_carpeta_programa(origen)) return {nombre, origen};
+  EnCarpeta e{nombre_en_carpeta(nombre, ocupados), ""};
+  e.ruta = platform::programFile(e.nombre);
+  // The two paths may be one file already (a hard link): nothing to copy.
+  e.copiar = !platform::sameFile(origen, e.ruta);
+  return e;
+}
+
+// Copies a report into the program's folder, never over a file of the program's nor over one
+// of `ocupados`, the files its run reads or wrote.
+void copiar_a_carpeta(const std::string& ruta, const std::vector<std::string>& ocupados) {
+  const EnCarpeta copia = en_carpeta_para_motor(ruta, ocupados);
+  if (!copia.copiar) return;
+  if (const auto bytes = platform::readFileBytes(motor::ruta_en_carpeta(ruta))) platform::writeFileBytes(copia.ruta, *bytes);
+}
+
+// The files of an evapotranspiration run that the copy of its report must leave alone: its
+// series, and the files loaded into the tables.
+std::vector<std::string> resultados_y_cargados(const CajasEtp& c, const EstadoEtp& e) {
+  return {motor::ruta_en_carpeta(c.ficheroETP), e.fichero_temperaturas, e.fichero_pluviometria};
 }
 
 // Why a run that reads `leidos` (the engine's files, names in the program's folder, and the
@@ -196,6 +227,29 @@ bool ejecutar(Entradas entradas, Calculo calculo) {
   return false;
 }
 
+// A Thornthwaite or Blaney-Criddle run: the program's folder taken, the results checked, the
+// engine's files (`del_motor`) written and the engine run, then the report shown. Once the run
+// holds the folder it is the last evapotranspiration run there: one that does not complete
+// (refused by a check, a file that cannot be written, the engine) leaves "PROTOC.BAL" without
+// a complete run, so that no balance takes the earlier run's files for this one's. A run that
+// finds the folder held by another run leaves that run's files alone.
+template <typename Entradas, typename Calculo>
+bool ejecutar_etp(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados, std::initializer_list<const char*> del_motor,
+                  Entradas entradas, Calculo calculo) {
+  EjecucionConSalidas salidas;
+  hacer_actual();
+  platform::FolderLock carpeta;
+  const bool tomada = tomar_carpeta(carpeta);
+  if (!tomada ||
+      !resultados_permitidos({&c.salida, &c.ficheroETP}, leidos_por(del_motor, e)) || !ejecutar(entradas, calculo)) {
+    if (tomada) motor::protocolo_sin_terminar(c.estacion);
+    error_calculo = 1;
+    return false;
+  }
+  if (ver_resultados) mostrar_informe(c.salida, resultados_y_cargados(c, e));
+  return true;
+}
+
 bool existe_carpeta(const std::string& ruta) {
   const std::string carpeta = carpeta_fichero(ruta);
   if (carpeta.empty()) return true;
@@ -206,7 +260,7 @@ bool existe_carpeta(const std::string& ruta) {
 }  // namespace
 
 bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = años_locales(c.años);
+  const int N = años_locales(c.años, 12);
   const double F = primer_local(c.primer);
   std::string datos;
   for (long i = 0; i < N; ++i) {
@@ -221,7 +275,7 @@ bool entradas_thornthwaite(const CajasEtp& c, const EstadoEtp& e, motor::Respald
 }
 
 bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = años_locales(c.años);
+  const int N = años_locales(c.años, 12);
   const double F = primer_local(c.primer);
   std::string datos;
   for (long i = 0; i < N; ++i) {
@@ -237,7 +291,7 @@ bool entradas_blaney(const CajasEtp& c, const EstadoEtp& e, motor::Respaldo* res
 }
 
 bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e, motor::Respaldo* respaldo) {
-  const int N = std::min(años_locales(c.años), kFilasTabla);
+  const int N = años_locales(c.años, 1);
   const double F = primer_local(c.primer);
   // The rows as they go into the files, decimal commas turned into points; the tables get
   // the same points once the files are written.
@@ -263,43 +317,20 @@ bool entradas_turc_coutagne(const CajasEtp& c, EstadoEtp& e, motor::Respaldo* re
   return true;
 }
 
-void mostrar_informe(const std::string& ruta) {
+void mostrar_informe(const std::string& ruta, const std::vector<std::string>& ocupados) {
   if (ruta.empty()) return;
-  copiar_a_carpeta(ruta);
+  copiar_a_carpeta(ruta, ocupados);
   abrir_en_visor(motor::ruta_en_carpeta(ruta));
 }
 
 bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
-  hacer_actual();
-  platform::FolderLock carpeta;
-  const bool completo =
-      tomar_carpeta(carpeta) &&
-      resultados_permitidos({&c.salida, &c.ficheroETP}, leidos_por({"THORWAIT.INP", "est2tem.dat"}, e)) &&
-      ejecutar([&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
-  if (!completo) {
-    error_calculo = 1;
-    return false;
-  }
-  if (ver_resultados) mostrar_informe(c.salida);
-  return true;
+  return ejecutar_etp(c, e, ver_resultados, {"THORWAIT.INP", "est2tem.dat"},
+                      [&](motor::Respaldo* r) { return entradas_thornthwaite(c, e, r); }, calculo_thornthwaite);
 }
 
 bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
-  hacer_actual();
-  platform::FolderLock carpeta;
-  const bool completo =
-      tomar_carpeta(carpeta) &&
-      resultados_permitidos({&c.salida, &c.ficheroETP},
-                            leidos_por({"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"}, e)) &&
-      ejecutar([&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
-  if (!completo) {
-    error_calculo = 1;
-    return false;
-  }
-  if (ver_resultados) mostrar_informe(c.salida);
-  return true;
+  return ejecutar_etp(c, e, ver_resultados, {"ETPBLANE.INP", "est1tem.dat", "CULTIVO.INP"},
+                      [&](motor::Respaldo* r) { return entradas_blaney(c, e, r); }, calculo_blaney);
 }
 
 bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
@@ -310,7 +341,7 @@ bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
       tomar_carpeta(carpeta) &&
       resultados_permitidos({&c.salida}, leidos_por({"TURCOUTA.INP", "turn.inp", "est1tem.inp"}, e)) &&
       ejecutar([&](motor::Respaldo* r) { return entradas_turc_coutagne(c, e, r); }, calculo_turc_coutagne);
-  if (completo) mostrar_informe(c.salida);
+  if (completo) mostrar_informe(c.salida, {e.fichero_temperaturas, e.fichero_pluviometria});
   return completo;
 }
 
@@ -324,39 +355,43 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
     mensajes.message(texto);
     return false;
   };
-  const std::string etp = nombre_fichero(c.ficheroETP);
-  const std::string lluvia = nombre_fichero(c.FicheroPrec);
-  const std::string informe = nombre_fichero(c.SalidaBalance);
   const std::string fuente_etp = motor::ruta_en_carpeta(c.ficheroETP);
   const std::string fuente_lluvia = motor::ruta_en_carpeta(c.FicheroPrec);
-  // What the program's folder receives under these names must not replace its own files,
-  // nor one input the other.
-  for (const std::string* ruta : {&c.ficheroETP, &c.FicheroPrec}) {
-    if (!en_carpeta_programa(*ruta) && es_fichero_del_programa(nombre_fichero(*ruta)))
-      return rehusar(mensaje_choque(nombre_fichero(*ruta), Choque::programa));
-  }
-  if (es_fichero_del_programa(informe)) return rehusar(mensaje_choque(informe, Choque::programa));
-  if (platform::sameNameNoCase(etp, lluvia) && !platform::sameFile(fuente_etp, fuente_lluvia))
+  const std::string destino = motor::ruta_en_carpeta(c.SalidaBalance);
+  const std::string informe = nombre_fichero(c.SalidaBalance);
+  // The two files under one name would be one file in the program's folder.
+  if (platform::sameNameNoCase(nombre_fichero(c.ficheroETP), nombre_fichero(c.FicheroPrec)) &&
+      !platform::sameFile(fuente_etp, fuente_lluvia))
     return rehusar(textos::kMismoNombre);
+  // Where the engine finds the two files in the program's folder: where they lie, or their
+  // copies there under their own names or, where those are the program's or the other's,
+  // names of their own.
+  const EnCarpeta etp = en_carpeta_para_motor(c.ficheroETP, {});
+  const EnCarpeta lluvia = en_carpeta_para_motor(c.FicheroPrec, {etp.ruta});
+  // The report: a name of the program's is refused only for a report chosen in the program's
+  // folder, which would be that file; one chosen elsewhere is written there under a name of
+  // its own. A report named as one of the two files would replace it there.
+  const bool informe_en_carpeta = en_carpeta_programa(destino);
+  if (informe_en_carpeta && es_fichero_del_programa(informe)) return rehusar(mensaje_choque(informe, Choque::programa));
+  for (const auto& [entrada, en_carpeta] : {std::pair{&c.ficheroETP, &etp}, std::pair{&c.FicheroPrec, &lluvia}})
+    if (platform::sameNameNoCase(informe, nombre_fichero(*entrada)))
+      return rehusar(mensaje_choque(en_carpeta->ruta, Choque::entrada));
+  const std::string nombre_informe = informe_en_carpeta ? informe : nombre_en_carpeta(informe, {etp.ruta, lluvia.ruta});
+  const std::string origen = platform::programFile(nombre_informe);
 
   // No result over a file that the run reads: the report in the program's folder, the two
   // copies there, and the report's copy at the chosen path.
   std::vector<std::string> leidos = leidos_por({"BALANCE1.INP", "BALANCE2.INP", motor::kProtocolo, motor::kAnual}, e);
   leidos.push_back(fuente_etp);
   leidos.push_back(fuente_lluvia);
-  const std::string origen = platform::programFile(informe);
   Choque choque = choque_de_salida(origen, leidos);
-  if (choque == Choque::ninguno && (platform::sameNameNoCase(informe, etp) || platform::sameNameNoCase(informe, lluvia)))
-    choque = Choque::entrada;
   if (choque != Choque::ninguno) return rehusar(mensaje_choque(origen, choque));
-  const std::string copia_etp = destino_de_copia(c.ficheroETP);
-  const std::string copia_lluvia = destino_de_copia(c.FicheroPrec);
-  for (const std::string* copia : {&copia_etp, &copia_lluvia}) {
-    choque = choque_de_salida(*copia, {fuente_etp, fuente_lluvia});
-    if (choque != Choque::ninguno) return rehusar(mensaje_choque(*copia, choque));
+  for (const EnCarpeta* copia : {&etp, &lluvia}) {
+    if (!copia->copiar) continue;
+    choque = choque_de_salida(copia->ruta, {fuente_etp, fuente_lluvia});
+    if (choque != Choque::ninguno) return rehusar(mensaje_choque(copia->ruta, choque));
   }
-  const std::string destino = motor::ruta_en_carpeta(c.SalidaBalance);
-  const bool copiar_informe = ver_resultados && !en_carpeta_programa(destino) && !platform::sameFile(origen, destino);
+  const bool copiar_informe = ver_resultados && !informe_en_carpeta && !platform::sameFile(origen, destino);
   if (copiar_informe && !comprobar_salida(destino, leidos)) return false;
 
   const char s = separador_decimal.empty() ? platform::decimalSeparator() : separador_decimal[0];
@@ -365,8 +400,8 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
     const std::string& t = c.hipotesis[static_cast<size_t>(h)];
     if (t != blanco_hipotesis(s) && t != cero_hipotesis(s)) hipotesis = h;
   }
-  std::string linea = citado(informe) + platform::localeForm(e.tipo_balance) + "," + citado(etp) + citado(lluvia) +
-                      platform::numberForm(hipotesis) + ",";
+  std::string linea = citado(nombre_informe) + platform::localeForm(e.tipo_balance) + "," + citado(etp.nombre) +
+                      citado(lluvia.nombre) + platform::numberForm(hipotesis) + ",";
   for (int h = 1; h <= 5; ++h) {
     std::string t = c.hipotesis[static_cast<size_t>(h)];
     linea += (t == blanco_hipotesis(s) ? platform::numberForm(0) : reemplazar_todo(t, ",", ".")) + ",";
@@ -378,8 +413,8 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
   auto entradas = [&](motor::Respaldo* r) {
     // The copies of the two files; one that fails stops the run, so that the engine never
     // balances a copy that an earlier run left.
-    for (const auto& [fuente, copia] : {std::pair{&fuente_etp, &copia_etp}, std::pair{&fuente_lluvia, &copia_lluvia}})
-      if (!copia->empty() && !copiar_para_motor(*fuente, *copia, *r)) return false;
+    for (const auto& [fuente, copia] : {std::pair{&fuente_etp, &etp}, std::pair{&fuente_lluvia, &lluvia}})
+      if (copia->copiar && !copiar_para_motor(*fuente, copia->ruta, *r)) return false;
     std::string años, primero;
     if (const auto protocolo = motor::leer_protocolo()) {
       if (protocolo->años) años = platform::localeForm(*protocolo->años);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engines/ficheros_motor.h"
 #include "workbench/etp_estado.h"
@@ -30,7 +31,9 @@ extern std::chrono::milliseconds espera_carpeta_ocupada;
 // a file that the run reads (the loaded files included) or a file of the program's, and that
 // every text of the engine's input files fits Windows-1252; a run that is refused or fails
 // leaves every file as it was, the input files of the program's folder included, and shows
-// no report. True when the run completed.
+// no report; only a Thornthwaite or Blaney-Criddle run that held the folder leaves
+// "PROTOC.BAL" saying that no run completed (motor::protocolo_sin_terminar), so that the
+// balance that follows stops. True when the run completed.
 bool thorwaitc(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
 bool etpblanec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultados);
 bool turcoutac(const CajasEtp& cajas, EstadoEtp& estado);
@@ -41,7 +44,9 @@ bool Balancec(const CajasEtp& cajas, const EstadoEtp& estado, bool ver_resultado
 bool calcular(int metodo, const CajasEtp& cajas, EstadoEtp& estado, bool ver_grafico, bool ver_resultados);
 
 // A report at `ruta` (a bare name lies in the program's folder): a copy left in the
-// program's folder when it lies elsewhere, then the viewer.
-void mostrar_informe(const std::string& ruta);
+// program's folder when it lies elsewhere, then the viewer. The copy takes the report's own
+// name, or a name of its own where that is a file of the program's or one of `ocupados`, the
+// files of the run.
+void mostrar_informe(const std::string& ruta, const std::vector<std::string>& ocupados);
 
 }  // namespace etp

@@ -27,11 +27,9 @@ std::string leer_numero(const std::string& ruta, const char* seccion, const std:
   return platform::localeNumberText(leer(ruta, seccion, clave));
 }
 
-// The number of years as the writer and the Turc-Coutagne reader take it: the leading
-// number with a point, rounded half to even.
-int años_punto(const std::string& años) {
-  return std::max(platform::roundToInt32(platform::leadingNumber(años)).value_or(0), 0);
-}
+// The number of years as the writer and the reader take it, whatever the text holds ("1e9",
+// "-5", "3.7"): the project's one reading of a whole number, no more than the table has rows.
+int años_de_proyecto(const std::string& años) { return platform::projectWholeNumber(años, 0, kFilasTabla); }
 
 std::optional<int> entero(std::optional<double> v) {
   if (!v) return std::nullopt;
@@ -73,13 +71,12 @@ std::vector<ClaveProyecto> claves_proyecto(Metodo metodo, const CajasEtp& c, con
   escribir(kCabecera, "estacion", c.estacion);
   if (metodo == kTurcCoutagne) escribir(kCabecera, "estacionplu", c.estacionplu);
   escribir(kCabecera, "latitud", c.latitud);
-  const int N = años_punto(c.años);
+  const int N = años_de_proyecto(c.años);
   if (metodo == kTurcCoutagne) {
     escribir(kCabecera, "Metodo", " " + std::to_string(estado.metodo_turc));
-    const int filas = std::min(N, kFilasTabla);
-    for (int i = 0; i < filas; ++i)
+    for (int i = 0; i < N; ++i)
       escribir(kValores, "Temperatura" + std::to_string(i), estado.tabla_temperaturas[static_cast<size_t>(i)].temperatura);
-    for (int i = 0; i < filas; ++i)
+    for (int i = 0; i < N; ++i)
       escribir(kValores, "Pluviometria" + std::to_string(i), estado.tabla_pluviometria[static_cast<size_t>(i)].pluviometria);
     return claves;
   }
@@ -127,8 +124,8 @@ ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& e
     return p;
   }
 
-  // The year boxes in this locale's form. The labels and the Turc-Coutagne rows take the
-  // stored texts with a point, which reads them alike in either locale.
+  // The year boxes in this locale's form. The tables take the stored texts as whole numbers,
+  // read with a point alike in either locale.
   const std::string primer = leer(ruta, kCabecera, "Primer"), años = leer(ruta, kCabecera, "años");
   const std::string primer_local = platform::localeNumberText(primer), años_local = platform::localeNumberText(años);
   p.cajas.emplace_back("primer", primer_local);
@@ -140,12 +137,12 @@ ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& e
   // The latitude as stored: the runners read it with a point in every locale, a comma ending
   // the number, so its text already means the same in either.
   caja("latitud", kCabecera, "latitud");
-  const double P = platform::leadingNumber(primer);
+  const int P = platform::projectWholeNumber(primer);
+  const int N = años_de_proyecto(años);
 
   if (metodo == kTurcCoutagne) {
-    const int filas = std::min(años_punto(años), kFilasTabla);
-    for (int i = 0; i < filas; ++i) {
-      const std::string año = platform::localeForm(P + i);
+    for (int i = 0; i < N; ++i) {
+      const std::string año = platform::localeForm(static_cast<double>(P) + i);
       fila_rejilla& lluvia = estado.tabla_pluviometria[static_cast<size_t>(i)];
       lluvia.etiqueta = año;
       lluvia.pluviometria = leer_numero(ruta, kValores, "Pluviometria" + std::to_string(i));
@@ -157,13 +154,11 @@ ProyectoLeido leer_proyecto(const std::string& ruta, Metodo metodo, EstadoEtp& e
     return p;
   }
 
-  // THORWAIT and ETPBLANE: the years read in the locale's form; no number, no values.
-  const auto A = platform::strictLocaleNumber(años_local);
-  const int N = A ? std::max(platform::roundToInt32(*A).value_or(0), 0) : 0;
+  // THORWAIT and ETPBLANE: monthly keys, none beyond row 600.
   for (int clave = 1; clave <= 12 * N && clave <= kFilasTabla; ++clave) {
     const int i = (clave - 1) / 12, j = (clave - 1) % 12 + 1;
     fila_rejilla& t = estado.tabla_temperaturas[static_cast<size_t>(clave - 1)];
-    t.etiqueta = platform::localeForm(P + i) + "-" + meses[static_cast<size_t>(j)];
+    t.etiqueta = platform::localeForm(static_cast<double>(P) + i) + "-" + meses[static_cast<size_t>(j)];
     t.temperatura = leer_numero(ruta, kValores, "Temperatura" + std::to_string(clave));
   }
   if (metodo == kBlaney) {

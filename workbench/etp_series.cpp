@@ -17,6 +17,9 @@ bool en_tabla(int i) { return i >= 0 && i < kFilasTabla; }
 // A whole number rounded half to even; `fuera` when it does not fit.
 int entero(double v, int fuera) { return platform::roundToInt32(v).value_or(fuera); }
 
+// A number of years as the tables take it: rounded half to even, no more than their rows.
+int años_enteros(double años) { return platform::roundWithin(años, 0, kFilasTabla); }
+
 // A number read from a file as the tables keep it: the locale's form with a decimal point.
 std::string texto_de_fichero(double v) {
   std::string t = platform::localeForm(v);
@@ -30,10 +33,13 @@ void recalcular_tablas(EstadoEtp& estado, const std::string& primer, const std::
   if (primer.empty() || años.empty()) return;
   const auto P = platform::strictLocaleNumber(primer);
   const auto A = platform::strictLocaleNumber(años);
-  if (!P || !A) return;
-  const int N = std::min(entero(*A - 1, -1), kFilasTabla - 1);
+  // A negative number of years has no rows to label: the tables stay as they are.
+  if (!P || !A || *A < 0) return;
+  // The whole number of years, taken once and no more than the tables have rows, so that a
+  // number of any size ("1e9") neither wraps round nor empties the rows of its own series.
+  const int N = años_enteros(*A);
   auto año = [&](int i) { return platform::maskForm(*P + i, "00"); };
-  for (int i = 0; i <= N; ++i) {
+  for (int i = 0; i < N; ++i) {
     fila(estado.tabla_pluviometria, i) = {año(i), "", fila(estado.tabla_pluviometria, i).temperatura};
     if (anual) {
       fila_rejilla& t = fila(estado.tabla_temperaturas, i);
@@ -46,8 +52,7 @@ void recalcular_tablas(EstadoEtp& estado, const std::string& primer, const std::
       }
     }
   }
-  const int desde = entero(anual ? *A : 12 * *A, 0);
-  for (int r = std::max(desde, 0); r <= 500; ++r) {
+  for (int r = anual ? N : 12 * N; r <= 500; ++r) {
     fila_rejilla& t = fila(estado.tabla_temperaturas, r);
     t.etiqueta.clear();
     t.temperatura.clear();
@@ -59,9 +64,9 @@ bool rehacer_pluviometria(EstadoEtp& estado, const std::string& i_p, const std::
   const auto P = platform::strictLocaleNumber(i_p);
   const auto A = platform::strictLocaleNumber(i_n);
   if (!P || !A) return false;
+  if (*A < 0) return false;
   vaciar_filas(estado.tabla_pluviometria, 0, kFilasTabla - 1);
-  const int N = std::min(entero(*A - 1, -1), kFilasTabla - 1);
-  for (int i = 0; i <= N; ++i) fila(estado.tabla_pluviometria, i).etiqueta = platform::localeForm(*P + i);
+  for (int i = 0; i < años_enteros(*A); ++i) fila(estado.tabla_pluviometria, i).etiqueta = platform::localeForm(*P + i);
   return true;
 }
 

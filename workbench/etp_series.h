@@ -12,11 +12,14 @@ namespace etp {
 
 // Rebuilds the labels of both tables from the texts of `primer` and `años` (locale
 // readings), in the annual layout (Turc-Coutagne) or the monthly one, and empties what the
-// layout says. Nothing happens when either text is empty or no number.
+// layout says beyond the series. The number of years is taken whole (half to even) and held
+// to the tables' rows. Nothing happens when either text is empty or no number, or when the
+// number of years is negative.
 void recalcular_tablas(EstadoEtp& estado, const std::string& primer, const std::string& años, bool anual);
 
 // The rainfall table after a "Cambiar serie" Yes on `i_n`: every row emptied, then rows 0 to
-// i_n - 1 labelled from i_p. False (nothing changed) when either text is empty or no number.
+// i_n - 1 labelled from i_p. False (nothing changed) when either text is empty or no number,
+// or when i_n is negative.
 bool rehacer_pluviometria(EstadoEtp& estado, const std::string& i_p, const std::string& i_n);
 
 // A row as a grid passes it: the label and the value cell (nullopt when not given or not

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,7 +14,9 @@
 #include "distfit/mirtale_textos.h"
 #include "mirtale_prueba.h"
 #include "platform/testing/rejilla_prueba.h"
+#include "platform/cp1252.h"
 #include "platform/testing/scripted.h"
+#include "platform/textfile.h"
 #include "common/cajas_serie.h"
 #include "common/common.h"
 #include "tests/common/pdf_ventana.h"
@@ -541,6 +544,66 @@ TEST_F(Ventana, GuardarYAbrirProyecto) {
   // A cancelled save writes nothing.
   desktop.cancelFile();
   ventana->guardarcomo_Click();
+}
+
+// A number of years from a project file, however written, under either separator: the load
+// fills no row beyond 500 and never overflows, leaving the box keeps every loaded value, and
+// the save writes one value more than the series has years, none beyond the table's 501.
+TEST_F(Ventana, CualquierNumeroDeAñosDeUnProyecto) {
+  struct Caso {
+    std::string años;
+    int filas;         // rows the load fills
+    std::string caja;  // what the box shows (it takes at most four characters)
+    int claves;        // Pluviometria keys of the save
+  };
+  const std::vector<Caso> casos = {
+      {"1e9", 501, "1e9", 501}, {"2e8", 501, "2e8", 501},   {"-5", 0, "-5", 0},
+      {"3.7", 4, "3.7", 5},     {"99999999999999999999", 501, "9999", 501},
+      {"", 0, "", 0},           {"abc", 0, "abc", 0},        {"600", 501, "600", 501}, {"601", 501, "601", 501},
+  };
+  const auto valor = [](int i) { return std::to_string(100 + i); };
+  for (char separador : {',', '.'}) {
+    platform::ScopedDecimalSeparator locale(separador);
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::string(1, separador) + " Años=" + caso.años);
+      std::string proyecto = "[Cabecera]\r\nTipo=MIRTALE\r\nPrimer=1950\r\nAños=" + caso.años + "\r\n[Valores]\r\n";
+      for (int i = 1; i <= 600; ++i) proyecto += "Pluviometria" + std::to_string(i) + "=" + valor(i) + "\r\n";
+      platform::writeFileBytes(carpeta.file("años.in"), platform::utf8ToCp1252(proyecto));
+      estado.datos = {};
+      desktop.chooseFile(carpeta.file("años.in"));
+      ventana->abrir_Click();
+      EXPECT_EQ(texto("años"), caso.caja);
+      for (int i = 0; i < kFilasDatos; ++i) {
+        const fila_datos esperada = i < caso.filas ? fila_datos{std::to_string(1950 + i), valor(i + 1)} : fila_datos{};
+        ASSERT_EQ(estado.datos[static_cast<size_t>(i)].año, esperada.año) << "fila " << i;
+        ASSERT_EQ(estado.datos[static_cast<size_t>(i)].valor, esperada.valor) << "fila " << i;
+      }
+
+      ventana->años_GotFocus();
+      EXPECT_TRUE(ventana->dejar_caja(caja("años")));
+      for (int i = 0; i < caso.filas; ++i) ASSERT_EQ(estado.datos[static_cast<size_t>(i)].valor, valor(i + 1)) << i;
+
+      desktop.chooseFile(carpeta.file("copia.in"));
+      ventana->guardarcomo_Click();
+      const std::string guardado = platform::readFileBytes(carpeta.file("copia.in")).value_or("");
+      for (int i = 1; i <= kFilasDatos + 1; ++i) {
+        const std::string clave = "\r\nPluviometria" + std::to_string(i) + "=";
+        EXPECT_EQ(guardado.find(clave) != std::string::npos, i <= caso.claves) << clave;
+      }
+      std::filesystem::remove(carpeta.file("copia.in"));
+    }
+  }
+  // The first year, the same one way: a whole year.
+  for (const auto& [primer, año] : {std::pair{"1.95e3", "1950"}, std::pair{"1950,5", "1950"}, std::pair{"1951.5", "1952"},
+                                    std::pair{"abc", "0"}, std::pair{"1e12", "2147483647"}}) {
+    platform::writeFileBytes(carpeta.file("años.in"),
+                             platform::utf8ToCp1252(std::string("[Cabecera]\r\nTipo=MIRTALE\r\nPrimer=") + primer +
+                                                    "\r\nAños=2\r\n"));
+    desktop.chooseFile(carpeta.file("años.in"));
+    ventana->abrir_Click();
+    EXPECT_EQ(estado.datos[0].año, año) << primer;
+  }
+  EXPECT_TRUE(desktop.messageTexts().empty());
 }
 
 // A project is never saved over the series the table came from nor over a file of the

@@ -6,13 +6,16 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/modules.h"
@@ -115,6 +118,48 @@ TEST(Modules, GiveTheFunctionsOfTheModulesBesideTheProgramOrNothing) {
 TEST(QtDesktop, DecimalSeparatorIsOneOfTheTwo) {
   const char c = systemDecimalSeparator();
   EXPECT_TRUE(c == '.' || c == ',');
+}
+
+// Each locale's separator from Qt's own data (none need be installed): "," and "." as the
+// locale writes them; the Arabic "٫", which Windows-1252 lacks, gives ".", whatever digits
+// the locale writes.
+TEST(QtDesktop, DecimalSeparatorOfALocale) {
+  const std::pair<const char*, char> cases[] = {
+      {"es_ES", ','}, {"de_DE", ','}, {"fr_FR", ','}, {"en_US", '.'}, {"C", '.'},
+      {"ar_EG", '.'}, {"ar_SA", '.'}, {"fa_IR", '.'},  // 0٫8 with Arabic digits
+      {"ar_DZ", ','},                                  // Arabic with Latin digits and a comma
+      {"mr_IN", '.'}, {"ccp_BD", '.'},                 // Devanagari digits; Chakma, past the first plane
+  };
+  for (const auto& [name, separator] : cases) EXPECT_EQ(decimalSeparatorOf(QLocale(name)), separator) << name;
+  // Every locale Qt knows gives a comma or a point, the comma where the locale writes one.
+  for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const char c = decimalSeparatorOf(l);
+    EXPECT_TRUE(c == ',' || c == '.') << l.name().toStdString() << " " << int(c);
+    EXPECT_EQ(c == ',', l.decimalPoint() == ",") << l.name().toStdString();
+  }
+}
+
+// The program's one reading of the locale, under the environment that names it: a locale
+// whose separator Windows-1252 lacks gives ".", the others their own. Each locale is read by
+// this test run again in a process of its own, which only prints what it reads.
+TEST(QtDesktop, SystemDecimalSeparatorUnderTheUsersLocale) {
+  if (qEnvironmentVariableIsSet("BRISALDE_SOLO_SEPARADOR")) {
+    std::printf("separador=%d\n", systemDecimalSeparator());
+    return;
+  }
+  const std::pair<const char*, char> cases[] = {
+      {"ar_EG.UTF-8", '.'}, {"ar_SA.UTF-8", '.'}, {"fa_IR.UTF-8", '.'}, {"es_ES.UTF-8", ','}, {"en_GB.UTF-8", '.'}};
+  for (const auto& [locale, separator] : cases) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", locale);
+    env.insert("BRISALDE_SOLO_SEPARADOR", "1");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=QtDesktop.SystemDecimalSeparatorUnderTheUsersLocale"});
+    ASSERT_TRUE(p.waitForFinished(30000)) << locale;
+    const QString out = QString::fromLatin1(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QString("separador=%1\n").arg(int(separator)))) << locale << ": " << out.toStdString();
+  }
 }
 
 TEST(ScriptedDesktop, RecordsDialogsWindowsAndPrograms) {

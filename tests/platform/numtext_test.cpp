@@ -197,5 +197,40 @@ TEST(WholeNumbers, HalfToEvenAndRangeReported) {
   EXPECT_EQ(roundToInt32(3e9), std::nullopt);
 }
 
+// A count held within its range whatever the value: no wrap, no overflow.
+TEST(WholeNumbers, RoundedWithinARange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int32_t> cases[] = {
+      {2.5, 2},   {3.5, 4},  {-5, 0},   {601, 601}, {601.4, 601}, {601.6, 601}, {1e9, 601},
+      {1e20, 601}, {12e9, 601}, {inf, 601}, {-inf, 0}, {nan, 0},   {0.4, 0},     {-0.4, 0},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(roundWithin(value, 0, 601), expected) << value;
+  EXPECT_EQ(roundWithin(-3e9, INT32_MIN, INT32_MAX), INT32_MIN);
+  EXPECT_EQ(roundWithin(3e9, INT32_MIN, INT32_MAX), INT32_MAX);
+}
+
+// The whole numbers of project files, the same under either separator: a number written
+// with either, else the leading number with a point; rounded, held.
+TEST(WholeNumbers, FromAProjectText) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"1e9", 601}, {"2e8", 601}, {"-5", 0},    {"3.7", 4},   {"99999999999999999999", 601}, {"", 0},
+      {"abc", 0},   {"600", 600}, {"601", 601}, {"602", 601}, {"3,7", 4}, {" 12abc", 12},  {"2.5", 2},
+      {"2,5", 2},   {"3,7x", 3},  {"1,5e2", 150}, {" 7 ", 7},
+      {"1e999", 0},  // no number in range: the leading-number reading gives 0
+  };
+  for (char separator : {',', '.'}) {
+    ScopedDecimalSeparator locale(separator);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(projectWholeNumber(text, 0, 601), expected) << text;
+  }
+  EXPECT_EQ(eitherSeparatorNumber("3,7"), 3.7);
+  EXPECT_EQ(eitherSeparatorNumber("-0.25"), -0.25);
+  EXPECT_EQ(eitherSeparatorNumber("12abc"), std::nullopt);
+  EXPECT_EQ(eitherSeparatorNumber("1.234,5"), std::nullopt);
+  EXPECT_EQ(eitherSeparatorNumber(""), std::nullopt);
+  EXPECT_EQ(projectWholeNumber("1950"), 1950);
+  EXPECT_EQ(projectWholeNumber("1e12"), INT32_MAX);
+  EXPECT_EQ(projectWholeNumber("-1e12"), INT32_MIN);
+}
+
 }  // namespace
 }  // namespace platform

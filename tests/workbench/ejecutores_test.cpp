@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <chrono>
 #include <thread>
 #include <filesystem>
+#include <optional>
 
 #include "engines/textos_motores.h"
 #include "platform/cp1252.h"
@@ -18,6 +21,7 @@
 #include "workbench/etp_ejecutores.h"
 #include "workbench/etp_mascaras.h"
 #include "workbench/etp_textos.h"
+#include "common/escritura.h"
 #include "common/salidas.h"
 
 namespace {
@@ -43,6 +47,16 @@ class Ejecutores : public ConSeparador {
   }
   Event visor(const std::string& ruta) { return {Event::Kind::Start, programa_visor() + "|" + ruta, ""}; }
 };
+
+// No two names of the program's folder differ only in letter case.
+void sin_nombres_que_solo_difieren_en_mayusculas(const Carpeta& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& f : std::filesystem::directory_iterator(carpeta.programa.str())) {
+    std::string n = f.path().filename().string();
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    EXPECT_TRUE(nombres.insert(n).second) << n;
+  }
+}
 
 const char kEst2tem[] =
     " 1990 16.2 11.5 8.1 7 8.4 10.9 12.8 16.5 21 24.3 24 20.6 \r\n"
@@ -137,13 +151,29 @@ TEST_P(Ejecutores, ElInformeSeCopiaALaCarpetaDelProgramaSoloDesdeFuera) {
   EXPECT_EQ(desktop.events, std::vector<Event>{visor(carpeta.prog("propio.txt"))});
   EXPECT_TRUE(platform::isRegularFile(carpeta.prog("propio.txt")));
 
-  // A report named like a file of the program never replaces it.
+  // A report named like a file of the program never replaces it: its copy takes a name of its
+  // own, and no two names of the folder differ only in letter case.
   desktop.events.clear();
   platform::writeFileBytes(carpeta.prog("ETP.txt"), "ayuda");
-  c.salida = carpeta.otra("ETP.txt");
+  c.salida = carpeta.otra("etp.TXT");
   thorwaitc(c, estado, true);
   EXPECT_EQ(leer(carpeta.prog("ETP.txt")), "ayuda");
+  EXPECT_EQ(leer(carpeta.prog("usuario_etp.TXT")), leer(c.salida));
   EXPECT_EQ(desktop.events, std::vector<Event>{visor(c.salida)});
+  // Nor the series the run wrote there, nor an engine's input.
+  c.salida = carpeta.otra("serie.txt");
+  c.ficheroETP = carpeta.prog("SERIE.TXT");
+  thorwaitc(c, estado, true);
+  EXPECT_EQ(leer(carpeta.prog("SERIE.TXT")).substr(0, 8), " 1990 \r\n");
+  EXPECT_EQ(leer(carpeta.prog("usuario_serie.txt")), leer(c.salida));
+  estado.tabla_temperaturas[0].temperatura = "14.8";
+  estado.tabla_pluviometria[0].pluviometria = "612";
+  c.años = "1";
+  c.salida = carpeta.otra("turn.inp");
+  ASSERT_TRUE(turcoutac(c, estado));
+  EXPECT_EQ(leer(carpeta.prog("turn.inp")), " 1990 14.8\r\n");
+  EXPECT_EQ(leer(carpeta.prog("usuario_turn.inp")), leer(c.salida));
+  sin_nombres_que_solo_difieren_en_mayusculas(carpeta);
 }
 
 TEST_P(Ejecutores, UnaEntradaQueNoSePuedeEscribirParaLaEjecucion) {
@@ -159,8 +189,9 @@ TEST_P(Ejecutores, UnaEntradaQueNoSePuedeEscribirParaLaEjecucion) {
 // What no run may write over, per runner: the files its engine reads (by path, link, hard
 // link, ".."), the program's tables (in any letter case) and its exchange files. Each case is
 // refused with its message before anything is written: a complete earlier run's report, series
-// and exchange files stay byte for byte, and neither viewer nor chart follows. So does a run
-// that its engine refuses.
+// and "BALAN.OUT" stay byte for byte, and neither viewer nor chart follows. So does a run
+// that its engine refuses. "PROTOC.BAL" then tells the balance that the last Thornthwaite or
+// Blaney-Criddle run did not complete: it holds the station line alone.
 TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
   poner_temperaturas(estado);
   for (size_t i = 0; i < 2; ++i) estado.tabla_pluviometria[i].pluviometria = "600";
@@ -255,13 +286,15 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
     EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
 
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    EXPECT_EQ(carpeta.contenido(),
+              caso.metodo == kTurcCoutagne ? antes : carpeta.sin_ejecucion_completa(antes, c.estacion));
   }
 }
 
 // Names and texts that go into an engine's input file, with a character that Windows-1252
 // lacks: the run stops with the message that names the character before anything is
-// written, so nothing is ever written as "?". Earlier results stay byte for byte.
+// written, so nothing is ever written as "?". Earlier results stay byte for byte, but for the
+// protocol of a Thornthwaite or Blaney-Criddle run that did not complete.
 TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
   poner_temperaturas(estado);
   ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
@@ -293,7 +326,10 @@ TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
     const auto antes = carpeta.contenido();
     EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(caso.caracter))});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    const bool etp = caso.metodo == kThornthwaite || caso.metodo == kBlaney;
+    // A station the code page cannot hold leaves an empty station line.
+    EXPECT_EQ(carpeta.contenido(),
+              etp ? carpeta.sin_ejecucion_completa(antes, rechazo_cp1252(c.estacion) ? "" : c.estacion) : antes);
   }
   // A temperature typed with such a character does not reach the data file either.
   estado.tabla_temperaturas[3].temperatura = "7Δ";
@@ -301,7 +337,7 @@ TEST_P(Ejecutores, UnCaracterQueWindows1252NoTieneDetieneLaEjecucion) {
   const auto antes = carpeta.contenido();
   EXPECT_FALSE(thorwaitc(cajas_thornthwaite(), estado, true));
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(platform::outsideCp1252Message(U'Δ'))});
-  EXPECT_EQ(carpeta.contenido(), antes);
+  EXPECT_EQ(carpeta.contenido(), carpeta.sin_ejecucion_completa(antes, cajas_thornthwaite().estacion));
 }
 
 // A name of 255 bytes, the longest a folder entry takes, reaches the input line whole.
@@ -466,19 +502,18 @@ TEST_P(Balance, UnBalanceQueFallaNoMuestraUnInformeAnterior) {
     EXPECT_FALSE(platform::isRegularFile(carpeta.prog(f))) << f;
 }
 
+// Two files under one name would be one file in the program's folder, and a report chosen in
+// the program's folder under a name of the program's would be that file: both refused.
 TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
   struct Caso {
     std::string etp, lluvia, informe;
     std::string mensaje;
   };
   const std::vector<Caso> casos = {
-      {carpeta.otra("PROTOC.BAL"), carpeta.otra("lluvia.txt"), carpeta.otra("b.txt"),
-       mensaje_choque("PROTOC.BAL", Choque::programa)},
-      {carpeta.otra("serie.txt"), carpeta.otra("corretpt.dat"), carpeta.otra("b.txt"),
-       mensaje_choque("corretpt.dat", Choque::programa)},
-      {carpeta.otra("serie.txt"), carpeta.otra("lluvia.txt"), carpeta.otra("ETP.txt"),
-       mensaje_choque("ETP.txt", Choque::programa)},
       {carpeta.otra("datos.txt"), carpeta.prog("DATOS.TXT"), carpeta.otra("b.txt"), textos::kMismoNombre},
+      {carpeta.otra("serie.txt"), carpeta.otra("lluvia.txt"), carpeta.prog("etp.TXT"),
+       mensaje_choque("etp.TXT", Choque::programa)},
+      {carpeta.otra("serie.txt"), carpeta.otra("lluvia.txt"), "PROTOC.BAL", mensaje_choque("PROTOC.BAL", Choque::programa)},
   };
   for (const Caso& caso : casos) {
     desktop.events.clear();
@@ -490,6 +525,75 @@ TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)}) << caso.etp << " " << caso.lluvia;
     EXPECT_FALSE(platform::isRegularFile(carpeta.prog("BALANCE1.INP")));
   }
+}
+
+// Files of the user's named as files of the program, letter case aside (help texts, tables,
+// the engines' files, the program itself), Thornthwaite's series "etp.txt" first: the
+// balance brings them into the program's folder, and writes its report there, under names of
+// their own, and gives the same report, byte for byte, as with any other names. The program's
+// files keep their bytes and no two names of the folder differ only in letter case.
+TEST_P(Balance, UnFicheroDelUsuarioConElNombreDeUnoDelPrograma) {
+  poner_temperaturas(estado);
+  CajasEtp th = cajas_thornthwaite();
+  th.ficheroETP = carpeta.otra("etp.txt");
+  ASSERT_TRUE(thorwaitc(th, estado, false));
+  const std::string serie = leer(th.ficheroETP);
+  const std::string lluvia = "1990,60,80,90,70,60,50,45,40,20,5,10,30\r\n1991,65,85,95,75,55,45,40,35,25,8,12,35\r\n";
+  for (const char* f : {"ETP.txt", "log.txt", "Gum.txt", "TIPO.txt", "DM.txt", "brisalde"})
+    platform::writeFileBytes(carpeta.prog(f), std::string("del programa: ") + f);
+  const auto del_programa = [&] {
+    std::map<std::string, std::string> todo = carpeta.contenido();
+    std::erase_if(todo, [&](const auto& f) {
+      const std::string n = std::filesystem::path(f.first).filename().string();
+      return !f.first.starts_with(carpeta.programa.str()) || !es_fichero_del_programa(n) || n.ends_with(".INP");
+    });
+    return todo;
+  };
+  const auto informe_de = [&](const std::string& etp, const std::string& lluvias, const std::string& informe) {
+    platform::writeFileBytes(carpeta.otra(etp), serie);
+    platform::writeFileBytes(carpeta.otra(lluvias), lluvia);
+    CajasEtp c = cajas_balance();
+    c.ficheroETP = carpeta.otra(etp);
+    c.FicheroPrec = carpeta.otra(lluvias);
+    c.SalidaBalance = carpeta.otra(informe);
+    desktop.events.clear();
+    EXPECT_TRUE(Balancec(c, estado, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{visor(c.SalidaBalance)});
+    return leer(c.SalidaBalance);
+  };
+  const std::string esperado = informe_de("serie.txt", "lluvia.txt", "balance.txt");
+  ASSERT_NE(esperado.find("BALANCE HIDRICO MENSUAL"), std::string::npos);
+  const auto antes = del_programa();
+
+  struct Caso {
+    const char *etp, *lluvia, *informe;
+    std::string entrada;  // "BALANCE1.INP" up to the kind, the ETP file and the rainfall file
+  };
+  const std::vector<Caso> casos = {
+      {"etp.txt", "lluvia.txt", "balance.txt", "\"balance.txt\",3,\"usuario_etp.txt\",\"lluvia.txt\","},
+      {"serie.txt", "LOG.TXT", "etp.txt", "\"usuario_etp.txt\",3,\"serie.txt\",\"usuario_LOG.TXT\","},
+      {"PROTOC.BAL", "balan.out", "gum.txt", "\"usuario_gum.txt\",3,\"usuario_PROTOC.BAL\",\"usuario_balan.out\","},
+      {"corretpt.dat", "tipo.txt", "est2tem.dat", "\"usuario_est2tem.dat\",3,\"usuario_corretpt.dat\",\"usuario_tipo.txt\","},
+      {"dm.txt", "usuario_dm.txt", "brisalde", "\"usuario_brisalde\",3,\"usuario_dm.txt\",\"usuario_usuario_dm.txt\","},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.etp) + " " + caso.lluvia + " " + caso.informe);
+    EXPECT_EQ(informe_de(caso.etp, caso.lluvia, caso.informe), esperado);
+    EXPECT_EQ(leer(carpeta.prog("BALANCE1.INP")).substr(0, caso.entrada.size()), caso.entrada);
+    EXPECT_EQ(del_programa(), antes);
+  }
+  sin_nombres_que_solo_difieren_en_mayusculas(carpeta);
+  // Without "Ver Resultados" the report stays in the program's folder, under its name there
+  // (which takes the place of an earlier "usuario_LOG.TXT").
+  CajasEtp c = cajas_balance();
+  c.SalidaBalance = carpeta.otra("Log.txt");
+  platform::writeFileBytes(carpeta.prog("usuario_LOG.TXT"), "copia anterior");
+  desktop.events.clear();
+  EXPECT_TRUE(Balancec(c, estado, false));
+  EXPECT_EQ(leer(carpeta.prog("usuario_LOG.TXT")), esperado);
+  EXPECT_FALSE(platform::isRegularFile(carpeta.prog("usuario_Log.txt")));
+  EXPECT_FALSE(platform::isRegularFile(c.SalidaBalance));
+  EXPECT_EQ(del_programa(), antes);
 }
 
 // The balance's results: the report in the program's folder, the copies of the two files
@@ -526,7 +630,8 @@ TEST_P(Balance, RechazosDejanCadaFicheroComoEstaba) {
        datos(carpeta.otra("enlace_anual"))},
       {"informe con el nombre de la serie", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("sub/SERIE.TXT"); },
        datos(carpeta.prog("serie.txt"))},
-      {"informe con el nombre de una tabla", [&](CajasEtp& c) { c.SalidaBalance = carpeta.otra("corretpc.DAT"); },
+      {"informe en la carpeta del programa con el nombre de una tabla",
+       [&](CajasEtp& c) { c.SalidaBalance = carpeta.prog("corretpc.DAT"); },
        mensaje_choque("corretpc.DAT", Choque::programa)},
       {"estación que Windows-1252 no tiene", [](CajasEtp& c) { c.Text1 = "Łódź"; },
        "El carácter \"Ł\" (U+0141) no existe en Windows-1252 y no se puede escribir"},
@@ -587,6 +692,90 @@ TEST_P(Balance, UnaCopiaQueFallaDetieneElBalance) {
     fs::remove(caso.fichero);
     fs::rename(aparte, caso.fichero);
   }
+}
+
+// An evapotranspiration run that does not complete, at whatever step once it holds the
+// program's folder (a check of the runner, a file that cannot be written, the engine), leaves
+// no complete run for the balance: "PROTOC.BAL" holds its station line alone, and the balance
+// that follows stops with "Error en el calculo" and writes no report. Every file of the
+// user's (the series at its path, the reports) keeps its bytes, as does "BALAN.OUT". No run
+// took place where the calculation command stops before the runner, or where another run
+// holds the folder: the balance then follows the last run, which completed.
+TEST_P(Balance, TrasUnaEjecucionQueNoTerminaNoHayBalance) {
+  using namespace std::chrono_literals;
+  preparar();
+  const auto espera = espera_carpeta_ocupada;
+  espera_carpeta_ocupada = 50ms;
+  platform::FolderLock otra;
+  const std::string lat = sep() == ',' ? "40,4" : "40.4";
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+    std::optional<std::string> estacion;  // the protocol's line; none when no run took place
+    std::function<void()> preparar = [] {};
+    std::function<void()> deshacer = [] {};
+  };
+  const std::vector<Caso> casos = {
+      {"temperatura negativa", kThornthwaite, [](CajasEtp& c) { c.estacion = "Estación B"; },
+       textos_motores::kErrorCalculo, "Estación B", [&] { estado.tabla_temperaturas[14].temperatura = "-0.5"; },
+       [&] { poner_temperaturas(estado); }},
+      {"latitud fuera de Blaney-Criddle", kBlaney, [](CajasEtp& c) { c.latitud = "50"; }, textos_motores::kLatitudBlaney,
+       "Soria, Observatorio"},
+      {"latitud que la tabla no tiene", kThornthwaite, [](CajasEtp& c) { c.latitud = "40.4"; },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.",
+       "Soria, Observatorio"},
+      {"informe sobre sus temperaturas", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.prog("est2tem.dat"); },
+       "No se puede escribir en " + carpeta.prog("est2tem.dat") + " porque es uno de los ficheros de datos.",
+       "Soria, Observatorio"},
+      {"estación que Windows-1252 no tiene", kBlaney, [](CajasEtp& c) { c.estacion = "Łódź"; },
+       platform::outsideCp1252Message(U'Ł'), ""},
+      {"entrada que no se puede escribir", kThornthwaite, [](CajasEtp&) {},
+       mensaje_escritura(carpeta.prog("THORWAIT.INP")), "Soria, Observatorio",
+       [&] {
+         std::filesystem::remove(carpeta.prog("THORWAIT.INP"));
+         std::filesystem::create_directory(carpeta.prog("THORWAIT.INP"));
+       },
+       [&] { std::filesystem::remove(carpeta.prog("THORWAIT.INP")); }},
+      {"serie que no se puede escribir", kBlaney, [&](CajasEtp& c) { c.ficheroETP = carpeta.otra("lluvia.txt/serie.txt"); },
+       mensaje_escritura(carpeta.otra("lluvia.txt/serie.txt")), "Soria, Observatorio"},
+      {"carpeta de salida que no existe", kThornthwaite, [&](CajasEtp& c) { c.salida = carpeta.otra("no/informe.txt"); },
+       textos::kSinDirectorioSalida, std::nullopt},
+      {"carpeta del programa ocupada", kBlaney, [](CajasEtp&) {}, textos::carpeta_ocupada(carpeta.programa.str()),
+       std::nullopt, [&] { ASSERT_TRUE(otra.acquire(carpeta.programa.str(), 0ms)); }, [&] { otra.release(); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    // A complete run, and the balance on it.
+    ASSERT_TRUE(thorwaitc(cajas_thornthwaite(), estado, false));
+    ASSERT_TRUE(Balancec(cajas_balance(), estado, false));
+    const std::string balance = leer(carpeta.prog("balance.txt"));
+    caso.preparar();
+    CajasEtp c = cajas_thornthwaite();
+    caso.cambiar(c);
+    desktop.events.clear();
+    const auto antes = carpeta.contenido();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{caso.mensaje});
+    EXPECT_EQ(carpeta.contenido(), caso.estacion ? carpeta.sin_ejecucion_completa(antes, *caso.estacion) : antes);
+    caso.deshacer();
+
+    desktop.events.clear();
+    const auto tras_la_ejecucion = carpeta.contenido();
+    CajasEtp b = cajas_balance();
+    if (caso.estacion) {
+      EXPECT_FALSE(Balancec(b, estado, true));
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kErrorCalculo)});
+      EXPECT_EQ(carpeta.contenido(), tras_la_ejecucion);
+      EXPECT_FALSE(platform::isRegularFile(b.SalidaBalance));
+    } else {
+      EXPECT_TRUE(Balancec(b, estado, true));
+      EXPECT_EQ(leer(b.SalidaBalance), balance);
+      std::filesystem::remove(b.SalidaBalance);
+    }
+  }
+  espera_carpeta_ocupada = espera;
 }
 
 // ---- The calculation command ----

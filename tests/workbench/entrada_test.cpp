@@ -30,6 +30,7 @@
 #include "workbench/etp_textos.h"
 #include "common/cajas_serie.h"
 #include "common/salidas.h"
+#include "engines/textos_motores.h"
 #include "tests/common/pdf_ventana.h"
 
 namespace {
@@ -497,6 +498,147 @@ TEST_P(Ventana, NuevoYSalir) {
   EXPECT_FALSE(ventana->isVisible());
 }
 
+// A number of years from a project file, however written, through the real commands: the
+// load reads no key beyond row 600 and never overflows, leaving the box rebuilds the labels
+// and keeps every loaded row, the save writes no key beyond row 600, and "Calcular" stops with
+// the engine's message for the years it cannot take (Thornthwaite's "Error en el calculo").
+// The file holds more keys than the table has rows.
+TEST_P(Ventana, CualquierNumeroDeAñosDeUnProyecto) {
+  const std::string sin_años = textos_motores::kSinAños;
+  struct Caso {
+    std::string años;
+    int filas;          // temperature rows the load fills
+    std::string caja;   // what the box shows (it takes at most four characters)
+    int claves;         // Temperatura keys of the save
+    std::string thornthwaite, blaney, turc;  // the run's message; empty for a run that completes
+  };
+  const std::string muchos = textos_motores::kErrorCalculo, bc = textos_motores::kAñosBlaney,
+                    tc = textos_motores::kAñosTurc;
+  const std::vector<Caso> casos = {
+      {"1e9", 601, "1e9", 601, muchos, bc, tc},
+      {"2e8", 601, "2e8", 601, muchos, bc, tc},
+      {"-5", 0, "-5", 0, sin_años, bc, tc},
+      {"3.7", 48, dec("3", "7"), 48, "", "", ""},
+      {"99999999999999999999", 601, "9999", 601, muchos, bc, tc},
+      {"", 0, "", 0, sin_años, bc, tc},
+      {"abc", 0, "abc", 0, sin_años, bc, tc},
+      {"600", 601, "600", 601, muchos, bc, tc},
+      {"601", 601, "601", 601, muchos, bc, tc},
+  };
+  const auto valor = [](int clave) { return std::to_string(10 + clave % 12); };
+  for (const auto& [tipo, metodo] : {std::pair{"THORWAIT", kThornthwaite}, std::pair{"ETPBLANE", kBlaney}}) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::string(tipo) + " Años=" + caso.años);
+      std::string proyecto = std::string("[Cabecera]\r\nTipo=") + tipo + "\r\nSalida=" + carpeta.otra("informe.txt") +
+                             "\r\nPrimer=1950\r\nAños=" + caso.años + "\r\nestacion=Soria\r\nlatitud=40\r\nzona=1\r\n" +
+                             "ficheroETP=" + carpeta.otra("serie.txt") + "\r\n[Porcentajes]\r\nPorcentaje1=100.0\r\n";
+      for (int k = 2; k <= kCultivos; ++k) proyecto += "Porcentaje" + std::to_string(k) + "=0.0\r\n";
+      proyecto += "[Valores]\r\n";
+      for (int k = 1; k <= 700; ++k) proyecto += "Temperatura" + std::to_string(k) + "=" + valor(k) + "\r\n";
+      const std::string ruta = carpeta.otra("años.in");
+      platform::writeFileBytes(ruta, platform::utf8ToCp1252(proyecto));
+      // Rows 501 to 600 keep what they held through a load: each case starts empty.
+      estado.tabla_temperaturas = {};
+      abrir(ruta);
+      ASSERT_EQ(ventana->metodo(), metodo);
+      EXPECT_EQ(texto("años"), caso.caja);
+      for (int r = 0; r < kFilasTabla; ++r) {
+        const fila_rejilla esperada =
+            r < caso.filas ? fila_rejilla{std::to_string(1950 + r / 12) + "-" + meses[static_cast<size_t>(r % 12 + 1)],
+                                          "", valor(r + 1)}
+                           : fila_rejilla{};
+        ASSERT_EQ(estado.tabla_temperaturas[static_cast<size_t>(r)], esperada) << "fila " << r;
+      }
+
+      // Leaving the box rebuilds the labels of the rows it has and empties none of them.
+      const TablaSerie cargada = estado.tabla_temperaturas;
+      ventana->años_GotFocus();
+      EXPECT_TRUE(ventana->dejar_caja(caja("años")));
+      EXPECT_EQ(estado.tabla_temperaturas, cargada);
+
+      const std::string copia = guardar("copia.in");
+      const std::string guardado = leer(copia);
+      EXPECT_NE(guardado.find(platform::utf8ToCp1252("Años=" + caso.caja + "\r\n")), std::string::npos);
+      for (int k = 1; k <= 602; ++k) {
+        const std::string clave = "\r\nTemperatura" + std::to_string(k) + "=";
+        EXPECT_EQ(guardado.find(clave + valor(k) + "\r\n") != std::string::npos, k <= caso.claves) << clave;
+      }
+      std::filesystem::remove(copia);
+
+      // The run: no chart and no viewer, so a run that completes shows nothing.
+      if (ventana->ver_grafico()) ventana->vgra_Click();
+      if (ventana->ver_resultados()) ventana->verre_Click();
+      desktop.events.clear();
+      ventana->calcular_Click();
+      const std::string& mensaje = metodo == kThornthwaite ? caso.thornthwaite : caso.blaney;
+      EXPECT_EQ(desktop.messageTexts(), mensaje.empty() ? std::vector<std::string>{} : std::vector{mensaje});
+    }
+  }
+}
+
+// The first year of a project is taken the same one way, as a whole year: the labels of
+// both layouts.
+TEST_P(Ventana, ElPrimerAñoDeUnProyectoEsUnAñoEntero) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"1950", "1950"}, {"1.95e3", "1950"}, {"1950,4", "1950"}, {"1950.5", "1950"}, {"1951.5", "1952"},
+      {"", "0"},        {"abc", "0"},       {"1e12", "2147483647"}};
+  for (const auto& [primer, año] : casos) {
+    SCOPED_TRACE(std::string("Primer=") + primer);
+    for (const char* tipo : {"THORWAIT", "TURCOUTA"}) {
+      const std::string ruta = carpeta.otra("primer.in");
+      platform::writeFileBytes(ruta, platform::utf8ToCp1252(std::string("[Cabecera]\r\nTipo=") + tipo +
+                                                            "\r\nPrimer=" + primer + "\r\nAños=2\r\n"));
+      abrir(ruta);
+      if (std::string(tipo) == "THORWAIT") {
+        EXPECT_EQ(estado.tabla_temperaturas[0].etiqueta, std::string(año) + "-Octubre");
+      } else {
+        EXPECT_EQ(estado.tabla_temperaturas[0].etiqueta, año);
+        EXPECT_EQ(estado.tabla_pluviometria[1].etiqueta, platform::localeForm(std::stod(año) + 1));
+      }
+    }
+  }
+}
+
+// The same for a Turc-Coutagne project, whose rows are years: a temperature and a rainfall
+// key per row, none beyond row 600.
+TEST_P(Ventana, CualquierNumeroDeAñosDeUnProyectoTurcCoutagne) {
+  const std::pair<std::string, int> casos[] = {{"1e9", 601}, {"2e8", 601}, {"-5", 0},  {"3.7", 4},   {"99999999999999999999", 601},
+                                               {"", 0},      {"abc", 0},   {"600", 600}, {"601", 601}};
+  for (const auto& [años, filas] : casos) {
+    SCOPED_TRACE("Años=" + años);
+    std::string proyecto = "[Cabecera]\r\nTipo=TURCOUTA\r\nSalida=" + carpeta.otra("turc.txt") + "\r\nPrimer=1950\r\nAños=" +
+                           años + "\r\nestacion=Soria\r\nestacionplu=Soria\r\nMetodo= 1\r\n[Valores]\r\n";
+    for (int i = 0; i < 700; ++i) proyecto += "Temperatura" + std::to_string(i) + "=" + std::to_string(10 + i % 7) + "\r\n";
+    for (int i = 0; i < 700; ++i) proyecto += "Pluviometria" + std::to_string(i) + "=" + std::to_string(600 + i) + "\r\n";
+    const std::string ruta = carpeta.otra("años.in");
+    platform::writeFileBytes(ruta, platform::utf8ToCp1252(proyecto));
+    estado.tabla_temperaturas = estado.tabla_pluviometria = {};
+    abrir(ruta);
+    ASSERT_EQ(ventana->metodo(), kTurcCoutagne);
+    for (int i = 0; i < kFilasTabla; ++i) {
+      const std::string año = std::to_string(1950 + i);
+      const auto t = i < filas ? fila_rejilla{año, "", std::to_string(10 + i % 7)} : fila_rejilla{};
+      const auto p = i < filas ? fila_rejilla{año, std::to_string(600 + i), ""} : fila_rejilla{};
+      ASSERT_EQ(estado.tabla_temperaturas[static_cast<size_t>(i)], t) << "fila " << i;
+      ASSERT_EQ(estado.tabla_pluviometria[static_cast<size_t>(i)], p) << "fila " << i;
+    }
+    const std::string guardado = leer(guardar("copia.in"));
+    for (int i = 0; i <= 601; ++i) {
+      const std::string n = std::to_string(i);
+      EXPECT_EQ(guardado.find("\r\nTemperatura" + n + "=") != std::string::npos, i < filas) << i;
+      EXPECT_EQ(guardado.find("\r\nPluviometria" + n + "=" + std::to_string(600 + i) + "\r\n") != std::string::npos,
+                i < filas) << i;
+    }
+    std::filesystem::remove(carpeta.otra("copia.in"));
+    desktop.events.clear();
+    ventana->calcular_Click();
+    if (filas == 4)
+      EXPECT_EQ(desktop.events, (std::vector<Event>{{Event::Kind::Start, programa_visor() + "|" + carpeta.otra("turc.txt"), ""}}));
+    else
+      EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{textos_motores::kAñosTurc});
+  }
+}
+
 // ---- Year boxes ----
 
 TEST_P(Ventana, ComprobacionesAlDejarLasCajasDeAños) {
@@ -732,7 +874,8 @@ TEST_P(Ventana, SinGraficaTrasUnaEjecucionRechazada) {
 }
 
 // A latitude the table lacks: its message alone, no viewer on the earlier report, no chart,
-// and every file as the earlier run left it.
+// and every file as the earlier run left it, but for the protocol, which tells the balance
+// that the last run did not complete.
 TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
   llenar_thornthwaite();
   ventana->Thorwait_Click();
@@ -746,7 +889,7 @@ TEST_P(Ventana, LatitudQueLaTablaNoTieneNoAbreElInformeAnterior) {
   EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(
                                 "La latitud " + dec("40", "4") +
                                 " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros.")});
-  EXPECT_EQ(carpeta.contenido(), antes);
+  EXPECT_EQ(carpeta.contenido(), carpeta.sin_ejecucion_completa(antes, "Soria"));
 }
 
 // An empty temperature file gives no year: "Calcular" says so and writes nothing.
@@ -809,7 +952,8 @@ TEST_P(Ventana, NingunMetodoEscribeSobreElFicheroCargado) {
     const auto antes = carpeta.contenido();
     ventana->calcular_Click();
     EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(mensaje_choque(caso.ruta, Choque::entrada))});
-    EXPECT_EQ(carpeta.contenido(), antes);
+    EXPECT_EQ(carpeta.contenido(),
+              caso.metodo == &entrada::Turcouta_Click ? antes : carpeta.sin_ejecucion_completa(antes, "Soria"));
   }
 
   // Once New has emptied the tables, the file is free to be written again.

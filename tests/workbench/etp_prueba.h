@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engines/datos_etp.h"
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/testing/scripted.h"
@@ -54,6 +55,13 @@ class Carpeta {
       }
     }
     return todo;
+  }
+  // `antes` as an evapotranspiration run that does not complete leaves it: every file as it
+  // was but "PROTOC.BAL", which holds the run's station line alone (`estacion`).
+  std::map<std::string, std::string> sin_ejecucion_completa(std::map<std::string, std::string> antes,
+                                                            const std::string& estacion) const {
+    antes[prog("PROTOC.BAL")] = platform::utf8ToCp1252(estacion) + "\r\n";
+    return antes;
   }
   platform::TempDir programa;
   platform::TempDir fuera;  // a folder of the user's, elsewhere

@@ -120,6 +120,50 @@ TEST_F(Tablas, RecalcularEnLaDisposicionAnualYCasosLimite) {
   EXPECT_EQ(e.tabla_temperaturas, antes.tabla_temperaturas);
 }
 
+// A number of years of any size, in both layouts: taken whole, it labels no more rows than
+// the tables have and empties the temperature rows from the end of its series to row 500 and
+// no others; a negative one changes nothing.
+TEST_F(Tablas, RecalcularConCualquierNumeroDeAños) {
+  platform::ScopedDecimalSeparator punto('.');
+  struct Caso {
+    const char* años;
+    bool anual;
+    int etiquetadas;  // temperature rows labelled
+    int vacias;       // temperature rows emptied from there to 500 (501: none)
+  };
+  const Caso casos[] = {
+      {"1e9", false, 601, 501}, {"9999", false, 601, 501}, {"51", false, 601, 501}, {"50", false, 600, 501},
+      {"2.5", false, 24, 24},   {"3.7", false, 48, 48},    {"0", false, 0, 0},     {"-5", false, 0, 501},
+      {"1e9", true, 601, 501},  {"601", true, 601, 501},   {"3.7", true, 4, 4},    {"-0.4", true, 0, 501},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.años) + (c.anual ? " anual" : " mensual"));
+    for (auto& f : e.tabla_temperaturas) f = {"e", "", "7"};
+    recalcular_tablas(e, "1950", c.años, c.anual);
+    for (int r = 0; r < kFilasTabla; ++r) {
+      const fila_rejilla& f = e.tabla_temperaturas[static_cast<size_t>(r)];
+      const int año = 1950 + (c.anual ? r : r / 12);
+      const std::string etiqueta =
+          c.anual ? std::to_string(año) : std::to_string(año) + "-" + meses[static_cast<size_t>(r % 12 + 1)];
+      if (r < c.etiquetadas)
+        ASSERT_EQ(f, (fila_rejilla{etiqueta, "", c.anual ? "" : "7"})) << r;
+      else if (r >= c.vacias && r <= 500)
+        ASSERT_EQ(f, fila_rejilla{}) << r;
+      else
+        ASSERT_EQ(f, (fila_rejilla{"e", "", "7"})) << r;
+    }
+  }
+  // The rainfall table after "Cambiar serie": a negative number of years changes nothing.
+  e.tabla_pluviometria[3].pluviometria = "9";
+  EXPECT_FALSE(rehacer_pluviometria(e, "1960", "-5"));
+  EXPECT_EQ(e.tabla_pluviometria[3].pluviometria, "9");
+  EXPECT_TRUE(rehacer_pluviometria(e, "1960", "1e9"));
+  EXPECT_EQ(e.tabla_pluviometria[600], (fila_rejilla{"2560", "", ""}));
+  EXPECT_TRUE(rehacer_pluviometria(e, "1960", "2.5"));
+  EXPECT_EQ(e.tabla_pluviometria[1].etiqueta, "1961");
+  EXPECT_EQ(e.tabla_pluviometria[2], fila_rejilla{});
+}
+
 TEST_F(Tablas, RehacerLaPluviometria) {
   e.tabla_pluviometria[40].pluviometria = "9";
   EXPECT_TRUE(rehacer_pluviometria(e, "1960", "3"));
