@@ -250,6 +250,15 @@ bool ejecutar_etp(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados, st
   return true;
 }
 
+// A reserve capacity as the balance engine reads it: 0 for an empty box, else the box's text
+// with a decimal point and without the blanks of the places left unfilled, so that a capacity
+// typed in part ("75 ,  ") is one number and never splits into two items.
+std::string hipotesis_para_motor(std::string t, char separador) {
+  if (t == blanco_hipotesis(separador)) return platform::numberForm(0);
+  std::erase(t, ' ');
+  return reemplazar_todo(t, ",", ".");
+}
+
 bool existe_carpeta(const std::string& ruta) {
   const std::string carpeta = carpeta_fichero(ruta);
   if (carpeta.empty()) return true;
@@ -402,10 +411,7 @@ bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
   }
   std::string linea = citado(nombre_informe) + platform::localeForm(e.tipo_balance) + "," + citado(etp.nombre) +
                       citado(lluvia.nombre) + platform::numberForm(hipotesis) + ",";
-  for (int h = 1; h <= 5; ++h) {
-    std::string t = c.hipotesis[static_cast<size_t>(h)];
-    linea += (t == blanco_hipotesis(s) ? platform::numberForm(0) : reemplazar_todo(t, ",", ".")) + ",";
-  }
+  for (int h = 1; h <= 5; ++h) linea += hipotesis_para_motor(c.hipotesis[static_cast<size_t>(h)], s) + ",";
   // The names go into the engine's input and the station's name into its report: checked
   // before the copies.
   if (!comprobar_cp1252(linea) || !comprobar_cp1252(c.Text1)) return false;

@@ -478,6 +478,22 @@ TEST_P(Balance, CopiaLasEntradasEscribeSusFicherosYCopiaElInforme) {
   EXPECT_EQ(desktop.events, std::vector<Event>{visor(c.SalidaBalance)});
 }
 
+// A capacity left partly typed is one number for the engine, as the project reads it back:
+// the blanks of its unfilled places never split it into two items.
+TEST_P(Balance, UnaHipotesisTecleadaEnParteEsUnSoloNumero) {
+  preparar();
+  CajasEtp c = cajas_balance();
+  c.hipotesis = {"", dec("75 ", "  "), dec(" 7 ", "5 "), dec("1 2", " 5"), cero_hipotesis(sep()),
+                 blanco_hipotesis(sep())};
+  ASSERT_TRUE(Balancec(c, estado, false));
+  EXPECT_EQ(leer(carpeta.prog("BALANCE1.INP")),
+            "\"balance.txt\",3,\"serie.txt\",\"lluvia.txt\", 3 ,75.,7.5,12.5,000.00, 0 ,");
+  const std::string informe = leer(carpeta.prog("balance.txt"));
+  const std::string sep_(1, sep());
+  for (const std::string& h : {std::string("RESERVA 75 \r\n"), "RESERVA 7" + sep_ + "5 \r\n", "RESERVA 12" + sep_ + "5 \r\n"})
+    EXPECT_NE(informe.find(h), std::string::npos) << h;
+}
+
 TEST_P(Balance, SinVerResultadosElInformeQuedaSoloEnLaCarpetaDelPrograma) {
   preparar();
   const CajasEtp c = cajas_balance();
