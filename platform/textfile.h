@@ -17,6 +17,11 @@ bool isRegularFile(const std::string& path);
 // True when the file opens for reading (it is then closed at once, nothing read).
 bool canReadFile(const std::string& path);
 
+// The bytes after the UTF-8 byte-order mark (EF BB BF) that an editor's "UTF-8 with BOM"
+// or a spreadsheet's "CSV UTF-8" puts at the start of a file: no text of the file. Bytes
+// without one come back whole.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 
