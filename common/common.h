@@ -35,9 +35,8 @@ std::string mensaje_falta_año(const std::string& nombre, const std::string& añ
 // Opens the file for reading and closes it; on failure error_fichero := -1 and the user is
 // told. A folder, a pipe or a device fails the check.
 void comprobar_lectura(const std::string& nombre);
-// Opens the file for writing, creating it when missing but never emptying it, and closes
-// it; as above. Inside a run (EjecucionConSalidas) a file it created is removed again if
-// the run ends without writing it.
+// Proves the file can be written (platform::probeWritable) without creating, emptying or
+// changing anything under its name; as above.
 void comprobar_escritura(const std::string& nombre);
 
 // The file-name part of a path (after its last "\" or "/"), and the folder part up to and

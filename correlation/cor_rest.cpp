@@ -121,16 +121,13 @@ void cor_rest::rest_(int Esta_1, int Esta_2) {
     platform::desktop().message(cor_textos::kMismaEstacion);
     return;
   }
-  {
-    EjecucionConSalidas salidas;
-    // The restored file never replaces one of the stations of the run, nor a file of the
-    // program.
-    const std::string salida = s(Text1_->text());
-    if (!comprobar_salida(salida, std::span<const std::string>(e.ficheros).subspan(1, e.n_estaciones))) return;
-    if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
-      platform::desktop().message(mensaje_escritura(salida));
-      return;
-    }
+  // The restored file never replaces one of the stations of the run, nor a file of the
+  // program.
+  const std::string salida = s(Text1_->text());
+  if (!comprobar_salida(salida, std::span<const std::string>(e.ficheros).subspan(1, e.n_estaciones))) return;
+  if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
+    platform::desktop().message(mensaje_escritura(salida));
+    return;
   }
   platform::desktop().message(cor_textos::kEstacionRestituida);
   close();

@@ -1,7 +1,5 @@
 #include "engines/ficheros_motor.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/common.h"
@@ -41,11 +39,8 @@ bool FicheroSalida::preparar(const std::string& ruta, const std::string& nombre)
   writer_ = platform::PrintWriter();
   abierto_ = false;
   nombre_ = nombre.empty() ? ruta : nombre;
-  bool creado = false;
-  if (ruta.empty() || !platform::probeWritable(ruta, &creado)) return false;
-  // The probe proves the path; the file itself appears only when the run writes it. (A link
-  // that pointed nowhere keeps pointing nowhere.)
-  if (creado) ::unlink(platform::writeTarget(ruta).c_str());
+  // The probe proves the path; the file itself appears only when the run writes it.
+  if (ruta.empty() || !platform::probeWritable(ruta)) return false;
   ruta_ = ruta;
   abierto_ = true;
   return true;

@@ -111,10 +111,15 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // True when both paths name the same existing file (links, "..", hard links, letter case
 // on a case-insensitive mount): the same device and inode.
 bool sameFile(const std::string& a, const std::string& b);
+// True when writes of both paths land on one file: the same existing file, or, for a file
+// not there yet, the same name in the same folder (links followed, see writeTarget).
+bool sameWriteTarget(const std::string& a, const std::string& b);
 
-// Proves that `path` can be written without emptying it: opens the file a write of it lands
-// on (writeTarget) for writing, creating it when missing, and closes it. `created` tells
-// whether the probe created that file; a symbolic link of the path stays as it was.
-bool probeWritable(const std::string& path, bool* created = nullptr);
+// Proves that `path` can be written while creating, emptying or changing nothing under its
+// name: the file a write of it lands on (writeTarget) is opened for writing when it exists;
+// when it does not, its folder must take a new file of that name (an unnamed temporary
+// file there, or one of writeFileAtomic's temporary names, removed at once). A folder, a
+// pipe or a device at the path, a missing folder and a path under a regular file fail.
+bool probeWritable(const std::string& path);
 
 }  // namespace platform

@@ -14,9 +14,8 @@ namespace tipo {
 namespace {
 
 // The file checks, stopping at the first failure: the series open for reading; each output
-// passes the rule of what a run may write before any write check, so a refused output
-// leaves every file as it was; then the write checks, which create a missing file (removed
-// again when the run does not write it) and never empty one.
+// passes the rule of what a run may write before any write check; then the write checks,
+// which create, empty and change nothing.
 bool comprobar_ficheros(const EntradasTipo& e) {
   std::vector<std::string> series;
   for (const FilaEstacion& fila : e.filas) {
@@ -32,8 +31,9 @@ bool comprobar_ficheros(const EntradasTipo& e) {
     if (error_fichero == -1) return false;
   }
   if (!e.balance.empty()) {
-    // The report exists now: the same file under another name is found too.
-    if (!e.resultados.empty() && platform::sameFile(e.balance, e.resultados)) {
+    // The same file under two names (a link, "..") is found when it exists; names of a file
+    // not there yet are compared where their writes would land.
+    if (!e.resultados.empty() && platform::sameWriteTarget(e.balance, e.resultados)) {
       platform::messages().message(ti_textos::kBalanceEsInforme);
       return false;
     }
@@ -46,8 +46,7 @@ bool comprobar_ficheros(const EntradasTipo& e) {
 }  // namespace
 
 bool procesar_datos(const EntradasTipo& entradas, char separador) {
-  EjecucionConSalidas salidas;
-  // The balance file as it is before the write check, which may create it empty.
+  // The balance file as it is before the run, to give it back should the report fail.
   Respaldo balance_anterior;
   balance_anterior.guardar(entradas.balance);
   if (!comprobar_ficheros(entradas)) return false;

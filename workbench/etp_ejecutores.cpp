@@ -270,7 +270,6 @@ void mostrar_informe(const std::string& ruta) {
 }
 
 bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   const bool completo =
@@ -286,7 +285,6 @@ bool thorwaitc(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 }
 
 bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   const bool completo =
@@ -303,7 +301,6 @@ bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 }
 
 bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   const bool completo =
@@ -315,7 +312,6 @@ bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
 }
 
 bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   if (!tomar_carpeta(carpeta)) return false;

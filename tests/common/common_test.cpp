@@ -79,7 +79,7 @@ TEST(ComprobarLectura, SetsTheFlagAfterEveryCallAndShowsTheMessage) {
   EXPECT_EQ(platform::readFileBytes(fichero), "1960 512.4\r\n");  // nothing read or changed
 }
 
-TEST(ComprobarEscritura, CreatesButNeverEmptiesAndFailsOnAnythingButAFile) {
+TEST(ComprobarEscritura, CreatesNothingEmptiesNothingAndFailsOnAnythingButAFile) {
   TempDir tmp;
   const std::string existente = tmp.file("informe.txt");
   ASSERT_TRUE(platform::writeFileBytes(existente, "contenido anterior\r\n"));
@@ -112,9 +112,9 @@ TEST(ComprobarEscritura, CreatesButNeverEmptiesAndFailsOnAnythingButAFile) {
     if (c.flag) esperados.push_back(platform::messageEvent(escritura(c.nombre)));
     EXPECT_EQ(boxes.events, esperados) << c.nombre;
   }
-  // The check proves the path writable without emptying what is there.
+  // The check proves the path writable without emptying what is there or creating a file.
   EXPECT_EQ(platform::readFileBytes(existente), "contenido anterior\r\n");
-  EXPECT_EQ(platform::readFileBytes(nuevo), "");
+  EXPECT_FALSE(std::filesystem::exists(nuevo));
   EXPECT_TRUE(std::filesystem::is_directory(carpeta));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_FALSE(std::filesystem::exists(tmp.file("no_hay")));

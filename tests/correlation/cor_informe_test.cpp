@@ -301,12 +301,18 @@ TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
       e.resultados = dir.file(habia ? "anterior.txt" : "nuevo.txt");
       if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
       c.cambio(e);
+      // As it was, also while the message is on screen.
+      const auto como_estaba = [&](const std::string&) {
+        if (habia)
+          EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
+        else
+          EXPECT_FALSE(std::filesystem::exists(e.resultados)) << c.nombre;
+      };
+      desktop.whileShown = como_estaba;
       EXPECT_EQ(ejecutar(e), nullptr) << c.nombre;
+      desktop.whileShown = nullptr;
       EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
-      if (habia)
-        EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
-      else
-        EXPECT_FALSE(std::filesystem::exists(e.resultados)) << c.nombre;
+      como_estaba({});
     }
   }
   EXPECT_FALSE(restituir_visible());

@@ -221,12 +221,18 @@ TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
       if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
       c.cambio(e);
       inicio.poner_entradas(e);
+      // As it was, also while the message is on screen.
+      const auto como_estaba = [&](const std::string&) {
+        if (habia)
+          EXPECT_EQ(leer(e.informe), "informe anterior\r\n") << c.nombre;
+        else
+          EXPECT_FALSE(std::filesystem::exists(e.informe)) << c.nombre;
+      };
+      desktop.whileShown = como_estaba;
       inicio.adelante_Click();
+      desktop.whileShown = nullptr;
       EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
-      if (habia)
-        EXPECT_EQ(leer(e.informe), "informe anterior\r\n") << c.nombre;
-      else
-        EXPECT_FALSE(std::filesystem::exists(e.informe)) << c.nombre;
+      como_estaba({});
       EXPECT_TRUE(inicio.isVisible()) << c.nombre;
     }
   }

@@ -44,10 +44,13 @@ class Proceso : public ::testing::Test {
       escribir(dir, "balance.txt", "viejo");
     }
   }
-  // What a refused run leaves of them: the same.
+  // What a refused run leaves of them: the same, also while its message is on screen.
   void salidas_intactas(const EntradasTipo& e, bool habia) {
     EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
     EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+  }
+  void vigilar_salidas(const EntradasTipo& e, bool habia) {
+    cajas.whileShown = [this, e, habia](const std::string&) { salidas_intactas(e, habia); };
   }
 
   const std::string carpeta_anterior = platform::programFolder();
@@ -88,14 +91,15 @@ TEST_F(Proceso, FileChecksStopAtTheFirstFailure) {
 }
 
 TEST_F(Proceso, AValidationFailureLeavesTheOutputsAsTheyWere) {
-  EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
-  escribir(dir, "informe.txt", "viejo");
-  escribir(dir, "balance.txt", "viejo");
-  e.filas[0].superior = "300";
-  EXPECT_FALSE(procesar_datos(e, ','));
-  EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{std::string(ti_textos::kLimitesErroneos) + "\r\n"});
-  EXPECT_EQ(leer(e.resultados), "viejo");
-  EXPECT_EQ(leer(e.balance), "viejo");
+  for (const bool habia : {true, false}) {
+    salidas_anteriores(habia);
+    EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+    e.filas[0].superior = "300";
+    vigilar_salidas(e, habia);
+    EXPECT_FALSE(procesar_datos(e, ','));
+    EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{std::string(ti_textos::kLimitesErroneos) + "\r\n"});
+    salidas_intactas(e, habia);
+  }
 }
 
 TEST_F(Proceso, AnOutputThatNamesAnInputOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
@@ -195,7 +199,7 @@ TEST_F(Proceso, TheBalanceFileAndTheReportMustBeTwoFiles) {
       e.balance = balance;
       EXPECT_FALSE(procesar_datos(e, ',')) << balance;
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{ti_textos::kBalanceEsInforme}) << balance;
-      // The report that the check created goes again.
+      // The report's write check created nothing.
       EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>") << balance;
     }
   }
@@ -206,11 +210,14 @@ TEST_F(Proceso, AShortSeriesStopsTheRunBeforeAnythingIsWritten) {
   e.filas[3] = {escribir(dir, "larga.txt", serie(1990, {año_de(1), año_de(2), año_de(3), año_de(4), año_de(5)})),
                 "4", "1", "2"};
   escribir(dir, "informe.txt", "viejo");
+  cajas.whileShown = [&](const std::string&) {
+    EXPECT_EQ(leer(e.resultados), "viejo");
+    EXPECT_FALSE(std::filesystem::exists(e.balance));
+  };
   EXPECT_FALSE(procesar_datos(e, ','));
   EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[0].series +
                                                             " no contiene 4 años completos."});
   EXPECT_EQ(leer(e.resultados), "viejo");
-  // The balance file that the write check created goes again.
   EXPECT_FALSE(std::filesystem::exists(e.balance));
 }
 
@@ -228,6 +235,7 @@ TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
       salidas_anteriores(habia);
       EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
       e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
+      vigilar_salidas(e, habia);
       EXPECT_FALSE(procesar_datos(e, ','));
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
                                                                 " no contiene el año " + std::to_string(año) + "."});

@@ -259,6 +259,59 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
   }
 }
 
+// A run refused with no earlier results: while its message is on screen, as after it, no
+// output of the run stands under its name (the report, the ETP series, the exchange files).
+TEST_P(Ejecutores, UnaEjecucionRechazadaNoDejaSalidasNiMientrasAvisa) {
+  const std::string lat = sep() == ',' ? "40,4" : "40.4";
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"Thornthwaite, latitud", kThornthwaite, [](CajasEtp& c) { c.latitud = "40.4"; },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros."},
+      {"Thornthwaite, sin años", kThornthwaite, [](CajasEtp& c) { c.años = "0"; }, textos_motores::kSinAños},
+      {"Blaney-Criddle, latitud", kBlaney, [](CajasEtp& c) { c.latitud = "40.25"; },
+       "La latitud " + (sep() == ',' ? std::string("40,25") : "40.25") +
+           " no está en la tabla corretpc.dat, que tiene las latitudes de 27 a 44 de medio en medio grado."},
+      {"Turc-Coutagne, sin años", kTurcCoutagne, [](CajasEtp& c) { c.años = "0"; }, textos_motores::kAñosTurc},
+      {"balance sin protocolo", kBalance,
+       [&](CajasEtp& c) {
+         platform::writeFileBytes(c.ficheroETP, " 1990 \r\n");
+         c.FicheroPrec = carpeta.otra("lluvia.txt");
+         platform::writeFileBytes(c.FicheroPrec, "1990,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+         c.SalidaBalance = carpeta.otra("balance.txt");
+       },
+       mensaje_lectura(carpeta.prog("PROTOC.BAL"))},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    poner_temperaturas(estado);
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    caso.cambiar(c);
+    const std::vector<std::string> salidas = {c.salida, c.SalidaBalance, carpeta.prog("informe.txt"),
+                                              carpeta.prog("balance.txt"), carpeta.prog("PROTOC.BAL"),
+                                              carpeta.prog("BALAN.OUT")};
+    const std::string serie = caso.metodo == kBalance ? std::string() : c.ficheroETP;
+    const auto ninguna = [&](const std::string&) {
+      for (const std::string& f : salidas)
+        if (!f.empty()) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+      if (!serie.empty()) EXPECT_FALSE(std::filesystem::exists(serie)) << serie;
+    };
+    desktop.events.clear();
+    desktop.whileShown = ninguna;
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    desktop.whileShown = nullptr;
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    ninguna({});
+    std::filesystem::remove(c.ficheroETP);
+  }
+}
+
 // Names and texts that go into an engine's input file, with a character that Windows-1252
 // lacks: the run stops with the message that names the character before anything is
 // written, so nothing is ever written as "?". Earlier results stay byte for byte.
