@@ -36,6 +36,14 @@ std::string mensaje_falta_año(const std::string& nombre, const std::string& añ
   return "El fichero " + nombre + " no contiene el año " + año + ".";
 }
 
+std::string mensaje_valor_excesivo(const std::string& nombre, const std::string& año) {
+  return "El fichero " + nombre + " tiene en el año " + año + " un valor demasiado grande para el cálculo.";
+}
+
+std::string mensaje_resultado_excesivo(const std::string& nombre) {
+  return "Los valores del fichero " + nombre + " dan un resultado demasiado grande para el cálculo.";
+}
+
 void comprobar_lectura(const std::string& nombre) {
   error_fichero = 0;
   if (!platform::canReadFile(nombre)) {

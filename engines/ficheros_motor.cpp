@@ -53,9 +53,10 @@ bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string
       return false;
     }
   }
-  // A text that Windows-1252 lacks is never written as "?": the run writes nothing.
+  // A text that Windows-1252 lacks is never written as "?", nor a number that is not finite
+  // as "Infinity": the run writes nothing.
   for (FicheroSalida* s : salidas) {
-    if (auto rechazo = rechazo_cp1252(s->w())) {
+    if (auto rechazo = rechazo_de_informe(s->w())) {
       if (mensaje) *mensaje = std::move(*rechazo);
       return false;
     }

@@ -64,14 +64,22 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
       platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años, l.año_esperado));
       return false;
     }
-    resultados.push_back({estacion, clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior)});
+    const AñosTipo tipos = clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior);
+    // A value too large for the sums is never written as "Infinity".
+    if (tipos.año_excesivo || tipos.total_excesivo) {
+      platform::messages().message(tipos.año_excesivo
+                                       ? mensaje_valor_excesivo(estacion.ruta, platform::localeForm(*tipos.año_excesivo))
+                                       : mensaje_resultado_excesivo(estacion.ruta));
+      return false;
+    }
+    resultados.push_back({estacion, tipos});
   }
 
   // Each file whole, once its content is complete; a text of the report that the file
   // cannot hold stops the run before either is written. When the report cannot be written
   // the balance file goes back to what it held, so a failed run changes neither.
   const platform::PrintWriter informe = texto_informe(entradas.informe, resultados, separador);
-  if (!comprobar_cp1252(informe)) return false;
+  if (!comprobar_informe(informe)) return false;
   if (!platform::writeFileBytes(entradas.balance, texto_balance(resultados))) {
     platform::messages().message(mensaje_escritura(entradas.balance));
     return false;

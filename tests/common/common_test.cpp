@@ -10,6 +10,7 @@
 #include "platform/textfile.h"
 #include "common/ayuda.h"
 #include "common/common.h"
+#include "common/escritura.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -118,6 +119,23 @@ TEST(ComprobarEscritura, CreatesNothingEmptiesNothingAndFailsOnAnythingButAFile)
   EXPECT_TRUE(std::filesystem::is_directory(carpeta));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_FALSE(std::filesystem::exists(tmp.file("no_hay")));
+}
+
+// A report given a number that is no finite number is never written: its last guard says
+// "Error en el calculo", and a report written before stays as it was.
+TEST(GuardarInforme, UnNumeroQueNoEsFinitoNoSeEscribe) {
+  TempDir tmp;
+  const std::string anterior = tmp.file("anterior.txt"), nuevo = tmp.file("nuevo.txt");
+  ASSERT_TRUE(platform::writeFileBytes(anterior, "informe anterior\r\n"));
+  platform::ScriptedMessages boxes;
+  for (const std::string& ruta : {anterior, nuevo}) {
+    platform::PrintWriter w;
+    w.text("Total").number(1E+308 * 10).endLine();
+    EXPECT_FALSE(guardar_informe(w, ruta)) << ruta;
+  }
+  EXPECT_EQ(boxes.messageTexts(), (std::vector<std::string>{"Error en el calculo", "Error en el calculo"}));
+  EXPECT_EQ(platform::readFileBytes(anterior), "informe anterior\r\n");
+  EXPECT_FALSE(std::filesystem::exists(nuevo));
 }
 
 TEST(Rutas, FileNameAndFolderParts) {

@@ -244,6 +244,31 @@ TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
   }
 }
 
+// A value with which a year's total or a sum of the years is no finite number stops the run
+// before either file is written, naming the file and the year: nothing shows "Infinity".
+TEST_F(Proceso, AValueTooLargeForTheSumsStopsTheRun) {
+  const auto registro = [](int año, const std::string& enero, const std::string& febrero) {
+    return std::to_string(año) + " " + enero + " " + febrero + " 30 40 50 60 70 80 90 100 110 120\r\n";
+  };
+  const std::pair<std::string, const char*> casos[] = {
+      {registro(1990, "10", "20") + registro(1991, "1E+308", "1E+308") + registro(1992, "10", "20"), "1991"},
+      {registro(1990, "1E+308", "20") + registro(1991, "1E+308", "20") + registro(1992, "10", "20"), "1991"},
+      {registro(1990, "10", "20") + registro(1991, "10", "20") + registro(1992, "-1.5E+308", "-1.5E+308"), "1992"},
+  };
+  for (const auto& [contenido, año] : casos) {
+    for (const bool habia : {true, false}) {
+      salidas_anteriores(habia);
+      EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+      e.filas[4] = {escribir(dir, "enorme.txt", contenido), "3", "300", "600"};
+      vigilar_salidas(e, habia);
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[4].series + " tiene en el año " +
+                                                                año + " un valor demasiado grande para el cálculo."});
+      salidas_intactas(e, habia);
+    }
+  }
+}
+
 TEST_F(Proceso, StationsOfTheSameFileAndLimitsGiveTheSameBlocks) {
   const std::string ruta = tres_años();
   EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
