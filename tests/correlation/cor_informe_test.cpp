@@ -318,6 +318,41 @@ TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
   EXPECT_FALSE(restituir_visible());
 }
 
+// A pair whose sums or squares are no finite number stops the run before the report is
+// written: the message names the file of the largest value of its points and that value's
+// year, and no report, chart or state shows "Infinity".
+TEST_F(Informe, AValueTooLargeForTheSumsOrSquaresStopsTheRun) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> centro;
+    const char* año;
+  };
+  const Caso casos[] = {
+      {"a square", {1, 2, 3, 4, 5, 1E+200, 7, 8, 9, 10, 11, 12}, "1955"},
+      {"a sum", {1, 2, 3, 4, 1.5E+308, 6, 7, 1.6E+308, 9, 10, 11, 12}, "1957"},
+      // Negative values are missing ones: they give no point.
+      {"a square beside missing values", {1, 2, -1.7E+308, 4, 5, 6, 7, 8, 1E+155, -1, 11, 12}, "1958"},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      desktop.events.clear();
+      correlacion::EntradasCorrelacion e = tres_estaciones();
+      e.series[3] = escribir(dir, "centro.txt", anual(1950, c.centro));
+      e.resultados = dir.file(habia ? "anterior.txt" : "nuevo.txt");
+      if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
+      EXPECT_EQ(ejecutar(e), nullptr) << c.nombre;
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("El fichero " + e.series[3] + " tiene en el año " +
+                                                                c.año + " un valor demasiado grande para el cálculo.")})
+          << c.nombre;
+      if (habia)
+        EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
+      else
+        EXPECT_FALSE(std::filesystem::exists(e.resultados)) << c.nombre;
+    }
+  }
+  EXPECT_FALSE(restituir_visible());
+}
+
 TEST_F(Informe, TheFileChecksComeFirst) {
   correlacion::EntradasCorrelacion e = tres_estaciones();
   // A station that cannot be read stops the run before the validation.
