@@ -312,6 +312,52 @@ TEST_P(Ejecutores, UnaEjecucionRechazadaNoDejaSalidasNiMientrasAvisa) {
   }
 }
 
+// A value typed in the grids with which an engine's sums, squares or powers are no finite
+// number stops the run before anything is written, naming the engine's data file and the
+// year: no report, series or chart shows "Infinity".
+TEST_P(Ejecutores, UnValorDemasiadoGrandeDetieneElMotorYNombraElAño) {
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void()> poner;
+    std::string mensaje;
+  };
+  const auto excesivo = [](const std::string& fichero, const char* año) {
+    return "El fichero " + fichero + " tiene en el año " + año + " un valor demasiado grande para el cálculo.";
+  };
+  const auto anuales = [&](const char* t0, const char* t1, const char* p0, const char* p1) {
+    estado.tabla_temperaturas[0].temperatura = t0;
+    estado.tabla_temperaturas[1].temperatura = t1;
+    estado.tabla_pluviometria[0].pluviometria = p0;
+    estado.tabla_pluviometria[1].pluviometria = p1;
+  };
+  const Caso casos[] = {
+      {"Blaney-Criddle, una temperatura", kBlaney,
+       [&] {
+         poner_temperaturas(estado);
+         estado.tabla_temperaturas[12].temperatura = "1E+308";
+       },
+       excesivo(carpeta.prog("est1tem.dat"), "1991")},
+      {"Turc, el cuadrado de una lluvia", kTurcCoutagne, [&] { anuales("14", "10", "600", "1E+200"); },
+       excesivo(carpeta.prog("est1tem.inp"), "1991")},
+      {"Turc, la potencia de una temperatura", kTurcCoutagne, [&] { anuales("1E+120", "10", "600", "500"); },
+       excesivo(carpeta.prog("turn.inp"), "1990")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    caso.poner();
+    desktop.events.clear();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    for (const std::string& f : {c.salida, c.ficheroETP, carpeta.prog("informe.txt"), carpeta.prog("PROTOC.BAL"),
+                                 carpeta.prog("BALAN.OUT")})
+      EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  }
+}
+
 // Names and texts that go into an engine's input file, with a character that Windows-1252
 // lacks: the run stops with the message that names the character before anything is
 // written, so nothing is ever written as "?". Earlier results stay byte for byte.
