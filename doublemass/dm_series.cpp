@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "doublemass/dm_calculo.h"
 #include "doublemass/dm_textos.h"
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
@@ -55,10 +56,9 @@ LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero
     }
     lectura.valores.push_back(*valor);
   }
-  double suma = 0;
-  for (size_t y = 0; y < lectura.valores.size(); ++y) {
-    suma += lectura.valores[y];
-    if (!std::isfinite(suma)) {
+  const std::vector<double> sumas = acumular(lectura.valores);
+  for (size_t y = 0; y < sumas.size(); ++y) {
+    if (!std::isfinite(sumas[y])) {
       lectura.fallo = FalloSerie::valor_excesivo;
       lectura.año_esperado = primer_año + static_cast<int>(y);
       lectura.valores.clear();
