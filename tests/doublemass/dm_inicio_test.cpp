@@ -316,6 +316,18 @@ TEST_F(Inicio, PreviewShowsPairsInTheLocaleForm) {
   EXPECT_TRUE(desktop.events.empty());
 }
 
+// A file that a spreadsheet saved as "CSV UTF-8" starts with a byte-order mark: the preview
+// shows it as the same file without it.
+TEST_F(Inicio, PreviewOfAFileWithAByteOrderMark) {
+  doblemasa::EntradasDobleMasa e;
+  e.series[0] = escribir(dir, "marca.txt", "\xEF\xBB\xBF" "1990 1.5\r\n1991 2\r\n");
+  inicio.poner_entradas(e);
+  inicio.vista_previa_Click(0);
+  EXPECT_EQ(celda(1, 1), "1990");
+  EXPECT_EQ(celda(2, 1), "1991");
+  EXPECT_EQ(celda(2, 2), "2");
+}
+
 TEST_F(Inicio, PreviewStopsAtTheGridsCapacityAndAtTheEndOfTheData) {
   std::vector<double> valores(150);
   for (size_t i = 0; i < valores.size(); ++i) valores[i] = static_cast<double>(i);

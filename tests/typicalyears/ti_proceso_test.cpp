@@ -269,6 +269,27 @@ TEST_F(Proceso, AValueTooLargeForTheSumsStopsTheRun) {
   }
 }
 
+// Two years whose totals are finite but whose twelve means add up past the largest number,
+// by rounding: no year is at fault, and the message names the file.
+TEST_F(Proceso, ATotalOfTheMeansTooLargeStopsTheRun) {
+  const std::string contenido =
+      "1990 1.0452155849783909e+307 2.0604673291194714e+306 2.527622606167462e+307 9.930801942328461e+306 "
+      "2.604698067809061e+307 4.494142105859322e+306 2.6164273017386286e+307 2.0168739863895077e+307 "
+      "1.445706098485524e+307 3.692630959971025e+306 2.367782609114147e+307 1.3348008602126064e+307\r\n"
+      "1991 4.912722875700791e+306 2.2316342956528283e+307 2.324628171702254e+307 6.861415345509079e+304 "
+      "1.465032404993965e+307 2.0057560149922985e+307 4.2853090054596505e+306 2.2519867193725513e+307 "
+      "2.0815936733779558e+307 1.0922308771549045e+307 2.318834511400628e+307 1.2785700765142162e+307\r\n";
+  for (const bool habia : {true, false}) {
+    salidas_anteriores(habia);
+    EntradasTipo e = ti_prueba::una_estacion(dir, escribir(dir, "enorme.txt", contenido), "2");
+    vigilar_salidas(e, habia);
+    EXPECT_FALSE(procesar_datos(e, ','));
+    EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"Los valores del fichero " + e.filas[0].series +
+                                                              " dan un resultado demasiado grande para el cálculo."});
+    salidas_intactas(e, habia);
+  }
+}
+
 TEST_F(Proceso, StationsOfTheSameFileAndLimitsGiveTheSameBlocks) {
   const std::string ruta = tres_años();
   EntradasTipo e = ti_prueba::una_estacion(dir, ruta);
