@@ -463,8 +463,8 @@ bool probeWritable(const std::string& path) {
   const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return false;
   struct stat st {};
-  const bool free = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-  const bool ok = free && folderTakesNewFile(dir, name);
+  const bool nameFree = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  const bool ok = nameFree && folderTakesNewFile(dir, name);
   ::close(dir);
   return ok;
 }
