@@ -342,6 +342,13 @@ TEST_P(Ejecutores, UnValorDemasiadoGrandeDetieneElMotorYNombraElAño) {
        excesivo(carpeta.prog("est1tem.inp"), "1991")},
       {"Turc, la potencia de una temperatura", kTurcCoutagne, [&] { anuales("1E+120", "10", "600", "500"); },
        excesivo(carpeta.prog("turn.inp"), "1990")},
+      // Thornthwaite's heat index of such a year is out of its range: the engine's own refusal.
+      {"Thornthwaite, una temperatura", kThornthwaite,
+       [&] {
+         poner_temperaturas(estado);
+         estado.tabla_temperaturas[12].temperatura = "1E+308";
+       },
+       textos_motores::kNoEsPosible},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -563,6 +570,20 @@ TEST_P(Balance, UnBalanceQueFallaNoMuestraUnInformeAnterior) {
   EXPECT_EQ(leer(carpeta.prog("balance.txt")), "viejo");
   for (const char* f : {"BALANCE1.INP", "BALANCE2.INP", "serie.txt", "lluvia.txt"})
     EXPECT_FALSE(platform::isRegularFile(carpeta.prog(f))) << f;
+}
+
+// A rainfall too large for its report field (also one whose sums would not be finite) stops
+// the balance with the engine's message, and no report stands anywhere.
+TEST_P(Balance, UnaLluviaDemasiadoGrandeNoDejaInforme) {
+  preparar();
+  platform::writeFileBytes(carpeta.otra("lluvia.txt"),
+                           "1990,1E+308,1E+308,90,70,60,50,45,40,20,5,10,30\r\n1991,65,85,95,75,55,45,40,35,25,8,12,35\r\n");
+  desktop.events.clear();
+  const CajasEtp c = cajas_balance();
+  EXPECT_FALSE(Balancec(c, estado, true));
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kCargaFichero)});
+  EXPECT_FALSE(std::filesystem::exists(c.SalidaBalance));
+  EXPECT_FALSE(std::filesystem::exists(carpeta.prog("balance.txt")));
 }
 
 TEST_P(Balance, NingunaCopiaReemplazaFicherosDelProgramaNiUnaEntradaALaOtra) {
