@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "correlation/cor_dibujo.h"
 #include "correlation/cor_textos.h"
 #include "platform/numtext.h"
 #include "platform/print_writer.h"
@@ -211,6 +212,12 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
   w.text("    Número de Estaciones Tratadas: ").number(n_estaciones).endLine();
   w.text("    Número de Datos Tratados: ").number(n).endLine();
 
+  // The charts of the run are drawn from the same state: none may hold a value that is no
+  // finite number.
+  if (auto fallo = punto_sin_grafica(e)) {
+    c.fallo = Fallo{std::move(*fallo)};
+    return c;
+  }
   e.coeficiente_admisible = ej.coeficiente;
   c.informe = std::move(w);
   return c;

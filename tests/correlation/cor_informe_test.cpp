@@ -318,9 +318,10 @@ TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
   EXPECT_FALSE(restituir_visible());
 }
 
-// A pair whose sums or squares are no finite number stops the run before the report is
-// written: the message names the file of the largest value of its points and that value's
-// year, and no report, chart or state shows "Infinity".
+// A pair whose sums or squares, or whose chart's line at a point, are no finite number stops
+// the run before the report is written: the message names the file of the value at fault
+// (the largest of the pair's points) and its year, and no report, chart or state shows
+// "Infinity".
 TEST_F(Informe, AValueTooLargeForTheSumsOrSquaresStopsTheRun) {
   struct Caso {
     const char* nombre;
@@ -332,6 +333,8 @@ TEST_F(Informe, AValueTooLargeForTheSumsOrSquaresStopsTheRun) {
       {"a sum", {1, 2, 3, 4, 1.5E+308, 6, 7, 1.6E+308, 9, 10, 11, 12}, "1957"},
       // Negative values are missing ones: they give no point.
       {"a square beside missing values", {1, 2, -1.7E+308, 4, 5, 6, 7, 8, 1E+155, -1, 11, 12}, "1958"},
+      // Left out of the correlation, but drawn on the chart through the line of the pair.
+      {"a negative value the chart's line cannot take", {1, 2, 3, 4, 5, -1.7E+308, 7, 8, 9, 10, 11, 12}, "1955"},
   };
   for (const Caso& c : casos) {
     for (const bool habia : {true, false}) {
