@@ -1,5 +1,4 @@
 #include "common/common.h"
-#include "common/salidas.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +33,14 @@ std::string mensaje_falta_año(const std::string& nombre, const std::string& añ
   return "El fichero " + nombre + " no contiene el año " + año + ".";
 }
 
+std::string mensaje_valor_excesivo(const std::string& nombre, const std::string& año) {
+  return "El fichero " + nombre + " tiene en el año " + año + " un valor demasiado grande para el cálculo.";
+}
+
+std::string mensaje_resultado_excesivo(const std::string& nombre) {
+  return "Los valores del fichero " + nombre + " dan un resultado demasiado grande para el cálculo.";
+}
+
 void comprobar_lectura(const std::string& nombre) {
   error_fichero = 0;
   if (!platform::canReadFile(nombre)) {
@@ -44,15 +51,12 @@ void comprobar_lectura(const std::string& nombre) {
 
 void comprobar_escritura(const std::string& nombre) {
   error_fichero = 0;
-  // Proves the path writable without emptying an existing file; a file the check creates
-  // is removed again if the run stops before writing it.
-  bool creado = false;
-  if (!platform::probeWritable(nombre, &creado)) {
+  // Proves the path writable without creating or emptying anything under its name: a run
+  // refused after the check leaves its outputs as they were, at every moment.
+  if (!platform::probeWritable(nombre)) {
     error_fichero = -1;
     platform::messages().message(mensaje_escritura(nombre));
-    return;
   }
-  if (creado) anotar_creado_por_comprobacion(nombre);
 }
 
 std::string nombre_fichero(const std::string& ruta) {

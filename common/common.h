@@ -31,13 +31,19 @@ std::string mensaje_escritura(const std::string& nombre);
 // A year-labelled series whose records skip, repeat or disorder a year: "El fichero <nombre>
 // no contiene el año <año>.", the year as the tool writes it.
 std::string mensaje_falta_año(const std::string& nombre, const std::string& año);
+// A value of the file's year <año> with which a sum, a square or another result of the run
+// is no finite number: "El fichero <nombre> tiene en el año <año> un valor demasiado grande
+// para el cálculo."
+std::string mensaje_valor_excesivo(const std::string& nombre, const std::string& año);
+// A result of the file's values that is no finite number with no one year at fault: "Los
+// valores del fichero <nombre> dan un resultado demasiado grande para el cálculo."
+std::string mensaje_resultado_excesivo(const std::string& nombre);
 
 // Opens the file for reading and closes it; on failure error_fichero := -1 and the user is
 // told. A folder, a pipe or a device fails the check.
 void comprobar_lectura(const std::string& nombre);
-// Opens the file for writing, creating it when missing but never emptying it, and closes
-// it; as above. Inside a run (EjecucionConSalidas) a file it created is removed again if
-// the run ends without writing it.
+// Proves the file can be written (platform::probeWritable) without creating, emptying or
+// changing anything under its name; as above.
 void comprobar_escritura(const std::string& nombre);
 
 // The file-name part of a path (after its last "\" or "/"), and the folder part up to and

@@ -24,5 +24,5 @@ std::string con_separador(std::string texto, char separador);
 // for reading; the report, when named, must pass the rule of what a run may write
 // (comprobar_salida: neither one of the series nor a file of the program) before its
 // write check, so nothing is created when it is refused. False, after the failed check's
-// message, when one fails. Call it inside the run's EjecucionConSalidas.
+// message, when one fails.
 bool comprobar_ficheros_ejecucion(std::span<const std::string> series, const std::string& informe);

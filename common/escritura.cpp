@@ -27,14 +27,18 @@ std::optional<std::string> rechazo_cp1252(std::string_view texto) {
   return rechazo_de_caracter(platform::firstCharOutsideCp1252(texto));
 }
 
-std::optional<std::string> rechazo_cp1252(const platform::PrintWriter& w) { return rechazo_de_caracter(w.unwritable()); }
+std::optional<std::string> rechazo_de_informe(const platform::PrintWriter& w) {
+  if (auto rechazo = rechazo_de_caracter(w.unwritable())) return rechazo;
+  if (w.nonFinite()) return kErrorEnElCalculo;
+  return std::nullopt;
+}
 
 bool comprobar_cp1252(std::string_view texto) { return mostrar(rechazo_cp1252(texto)); }
 
-bool comprobar_cp1252(const platform::PrintWriter& w) { return mostrar(rechazo_cp1252(w)); }
+bool comprobar_informe(const platform::PrintWriter& w) { return mostrar(rechazo_de_informe(w)); }
 
 bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta) {
-  if (!comprobar_cp1252(w)) return false;
+  if (!comprobar_informe(w)) return false;
   if (w.save(ruta)) return true;
   platform::messages().message(mensaje_escritura(ruta));
   return false;

@@ -16,13 +16,20 @@
 // ("El carácter "Δ" (U+0394) no existe en Windows-1252 y no se puede escribir"); nullopt
 // when it has none.
 std::optional<std::string> rechazo_cp1252(std::string_view texto);
-// The same for everything a writer was given.
-std::optional<std::string> rechazo_cp1252(const platform::PrintWriter& w);
 // The check with its message: false, after telling the user, when the text is refused.
 bool comprobar_cp1252(std::string_view texto);
-bool comprobar_cp1252(const platform::PrintWriter& w);
 
-// Writes a report built by `w`: refused by comprobar_cp1252 before anything is written, and
+// The general message of a calculation that went wrong.
+inline constexpr const char* kErrorEnElCalculo = "Error en el calculo";
+
+// Why what a writer was given may not be saved: rechazo_cp1252 of its texts, or, as a last
+// guard behind each run's own checks, a number that is no finite number (never written as
+// "Infinity" or "NaN"), kErrorEnElCalculo. nullopt when it may be saved.
+std::optional<std::string> rechazo_de_informe(const platform::PrintWriter& w);
+// The check with its message, as comprobar_cp1252.
+bool comprobar_informe(const platform::PrintWriter& w);
+
+// Writes a report built by `w`: refused by comprobar_informe before anything is written, and
 // told when the file cannot be written (mensaje_escritura). False then.
 bool guardar_informe(const platform::PrintWriter& w, const std::string& ruta);
 

@@ -1,7 +1,6 @@
 #include "common/salidas.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -24,13 +23,6 @@ bool es_solo_lectura(const std::string& nombre) {
     if (platform::sameNameNoCase(nombre, n)) return true;
   return false;
 }
-
-struct Creado {
-  std::string ruta;
-  platform::FileId id;
-};
-std::vector<Creado> creados;
-bool en_curso = false;
 
 }  // namespace
 
@@ -117,32 +109,3 @@ bool comprobar_pdf(const std::string& ruta, const std::vector<std::string>& entr
 }
 
 void aplicar_regla_a_los_pdf() { platform::setPdfCheck(comprobar_pdf); }
-
-EjecucionConSalidas::EjecucionConSalidas() {
-  descartar_creados_por_comprobacion();
-  en_curso = true;
-}
-
-EjecucionConSalidas::~EjecucionConSalidas() {
-  en_curso = false;
-  descartar_creados_por_comprobacion();
-}
-
-void anotar_creado_por_comprobacion(const std::string& ruta) {
-  if (!en_curso) return;
-  // The check created the file its path leads to: through a link, the link's target.
-  const std::string destino = platform::writeTarget(ruta);
-  if (const auto id = platform::fileId(destino)) creados.push_back({destino, *id});
-}
-
-void descartar_creados_por_comprobacion() {
-  for (const Creado& c : creados) {
-    struct stat st {};
-    // A file the run wrote was replaced whole (another inode): it stays. A link put in its
-    // place is not the check's file either.
-    if (::lstat(c.ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-        platform::FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)} == c.id)
-      ::unlink(c.ruta.c_str());
-  }
-  creados.clear();
-}

@@ -5,10 +5,6 @@
 // links, ".." and another letter case on a case-insensitive disk are caught; a name of
 // the program's folder that answers to one of those files in another letter case is
 // refused too, since it would stand beside it as a second file of the same name.
-//
-// And what a run leaves when it stops early: the write checks (comprobar_escritura) never
-// empty a file; a file that a check of the run created is removed again when the run ends
-// without having written it.
 
 #include <initializer_list>
 #include <span>
@@ -47,18 +43,3 @@ bool comprobar_salida(const std::string& salida, std::initializer_list<std::stri
 bool comprobar_pdf(const std::string& ruta, const std::vector<std::string>& entradas);
 // Makes the desktop apply comprobar_pdf to the PDF files it writes. Called once at start-up.
 void aplicar_regla_a_los_pdf();
-
-// A run in progress: the files that its write checks create are removed again when it ends,
-// unless the run replaced them with what it wrote. One at a time.
-class EjecucionConSalidas {
- public:
-  EjecucionConSalidas();
-  ~EjecucionConSalidas();
-  EjecucionConSalidas(const EjecucionConSalidas&) = delete;
-  EjecucionConSalidas& operator=(const EjecucionConSalidas&) = delete;
-};
-
-// Called by comprobar_escritura when its check created `ruta`.
-void anotar_creado_por_comprobacion(const std::string& ruta);
-// Removes each file created by a check that is still the empty file the check left.
-void descartar_creados_por_comprobacion();

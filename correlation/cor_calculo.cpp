@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "correlation/cor_dibujo.h"
 #include "correlation/cor_textos.h"
+#include "platform/numtext.h"
 #include "platform/print_writer.h"
 #include "common/common.h"
 
@@ -58,6 +60,26 @@ void escribir_sintesis(PrintWriter& w, const EstadoCorrelacion& e, int i, int j)
 
 bool finito(double v) { return std::isfinite(v); }
 
+// The message of a pair whose sums or squares are no finite number: the largest value of
+// its points is the one at fault, named by its station's file and its record's year.
+std::string valor_excesivo(const EstadoCorrelacion& e, const std::vector<double>& x, const std::vector<double>& y,
+                           const std::vector<int>& registro, int i, int j) {
+  size_t p = 0;
+  int estacion = i;
+  double mayor = -1;
+  for (size_t k = 0; k < x.size(); ++k) {
+    for (const auto& [v, s] : {std::pair{x[k], i}, std::pair{y[k], j}}) {
+      if (std::fabs(v) > mayor) {
+        mayor = std::fabs(v);
+        p = k;
+        estacion = s;
+      }
+    }
+  }
+  const double año = e.años_serie[static_cast<size_t>(registro[p])];
+  return mensaje_valor_excesivo(e.ficheros[static_cast<size_t>(estacion)], platform::localeForm(año));
+}
+
 }  // namespace
 
 Ajuste ajustar(const std::vector<double>& x, const std::vector<double>& y) {
@@ -90,6 +112,8 @@ Ajuste ajustar(const std::vector<double>& x, const std::vector<double>& y) {
   const double q = std::sqrt(std::max(0.0, S * S - 4 * D));
   a.landa1 = (S - q) / 2;
   a.landa2 = (S + q) / 2;
+  for (const double v : {a.mx, a.my, a.s2x, a.s2y, a.sxy, a.landa1, a.landa2}) a.excesivo = a.excesivo || !finito(v);
+  if (a.excesivo) return a;
 
   if (!(a.s2x > 0 && a.s2y > 0) || a.sxy == 0 || !(a.landa2 - a.s2y > 0)) return a;
   a.r = a.sxy / std::sqrt(a.s2x * a.s2y);
@@ -111,14 +135,17 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
 
   for (int i = 1; i < n_estaciones; ++i) {
     for (int j = i + 1; j <= n_estaciones; ++j) {
-      // The points of the chosen years where neither station is missing (negative).
+      // The points of the chosen years where neither station is missing (negative), with
+      // the record each comes from.
       std::vector<double> x, y;
+      std::vector<int> registro;
       for (int k = e.indice_inicio; k <= e.indice_fin; ++k) {
         for (int m = e.primer_valor(); m <= e.ultimo_valor(); ++m) {
           const double vx = e.datos_serie(k, m, i), vy = e.datos_serie(k, m, j);
           if (vx >= 0 && vy >= 0) {
             x.push_back(vx);
             y.push_back(vy);
+            registro.push_back(k);
           }
         }
       }
@@ -126,6 +153,10 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
       // every pass that goes on drops at least one point.
       for (;;) {
         const Ajuste a = ajustar(x, y);
+        if (a.excesivo) {
+          c.fallo = Fallo{valor_excesivo(e, x, y, registro, i, j)};
+          return c;
+        }
         if (!a.valido) {
           c.fallo = Fallo{cor_textos::sin_recta(nombre_fichero(e.ficheros[i]), nombre_fichero(e.ficheros[j]))};
           return c;
@@ -143,6 +174,7 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
         }
         w.text("    ** Coeficiente de Correlación Fuera de Tolerancia **").endLine();
         std::vector<double> xd, yd;
+        std::vector<int> rd;
         int fuera = 0;
         for (size_t k = 0; k < x.size(); ++k) {
           if (y[k] > a.v * x[k] + (a.w + d) || y[k] < a.v * x[k] + (a.w - d)) {
@@ -150,6 +182,7 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
           } else {
             xd.push_back(x[k]);
             yd.push_back(y[k]);
+            rd.push_back(registro[k]);
           }
         }
         if (fuera == 0) {
@@ -159,6 +192,7 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
         w.text("    Puntos Fuera de Tolerancia: ").number(fuera).endLine();
         x = std::move(xd);
         y = std::move(yd);
+        registro = std::move(rd);
       }
       n = static_cast<int>(x.size());
     }
@@ -178,6 +212,12 @@ Correlacion correlacionar(EstadoCorrelacion& e, const Ejecucion& ej, char separa
   w.text("    Número de Estaciones Tratadas: ").number(n_estaciones).endLine();
   w.text("    Número de Datos Tratados: ").number(n).endLine();
 
+  // The charts of the run are drawn from the same state: none may hold a value that is no
+  // finite number.
+  if (auto fallo = punto_sin_grafica(e)) {
+    c.fallo = Fallo{std::move(*fallo)};
+    return c;
+  }
   e.coeficiente_admisible = ej.coeficiente;
   c.informe = std::move(w);
   return c;

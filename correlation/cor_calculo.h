@@ -21,6 +21,9 @@ struct Ajuste {
   // False when the points give no line: fewer than two, a station without spread, no
   // covariance (the line, or the same line solved for x, would be vertical).
   bool valido = false;
+  // True when a mean, a moment or an eigenvalue is no finite number: values too large for
+  // the sums and squares (the fit is then not valid either).
+  bool excesivo = false;
 };
 Ajuste ajustar(const std::vector<double>& x, const std::vector<double>& y);
 

@@ -3,6 +3,7 @@
 // correlation line of the last pass and the two guarantee bands, as an XY chart of four
 // column pairs.
 
+#include <optional>
 #include <string>
 
 #include "correlation/cor_entradas.h"
@@ -21,6 +22,12 @@ inline constexpr double kTamañoPunto = 50;  // marker size of the points
 
 // " Estaciones:   norte.txt    sur.txt   Coeficiente de Correlación admisible = 0,8"
 std::string nota_pareja(const EstadoCorrelacion& e, int esta1, int esta2, char separador);
+
+// The message of a point of a pair's chart whose line or band values are no finite number
+// (a value too large for the pair's line, negative ones included, which the correlation
+// left out as missing): the first station's file and the point's year. A pair whose bands
+// are no finite number has no usable line. nullopt when every pair of the run can be drawn.
+std::optional<std::string> punto_sin_grafica(const EstadoCorrelacion& e);
 
 // The chart of pair (esta1, esta2) over the record positions indice_inicio to `nn`. Only
 // the value -1 is missing here; monthly values are drawn rounded down to whole numbers.

@@ -192,21 +192,17 @@ void cor_inicio::Command3_Click() {
 }
 
 void cor_inicio::Command1_Click() {
-  {
-    // A report that the checks created and the run did not write goes again.
-    EjecucionConSalidas salidas;
-    const EntradasCorrelacion e = entradas();
-    if (!comprobar_ficheros_ejecucion(e.series, e.resultados)) return;
+  const EntradasCorrelacion e = entradas();
+  if (!comprobar_ficheros_ejecucion(e.series, e.resultados)) return;
 
-    Validacion v = validar_entradas(e);
-    coeficiente_->setText(q(v.texto_coeficiente));
-    if (!v.correcta()) {
-      platform::desktop().message(v.mensaje());
-      return;
-    }
-    ejecucion_ = std::move(v.ejecucion);
-    if (!programa_principal()) return;
+  Validacion v = validar_entradas(e);
+  coeficiente_->setText(q(v.texto_coeficiente));
+  if (!v.correcta()) {
+    platform::desktop().message(v.mensaje());
+    return;
   }
+  ejecucion_ = std::move(v.ejecucion);
+  if (!programa_principal()) return;
   mostrar_graficas();
 }
 

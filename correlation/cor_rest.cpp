@@ -11,6 +11,7 @@
 #include "correlation/cor_entradas.h"
 #include "correlation/cor_restitucion.h"
 #include "correlation/cor_textos.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "common/common.h"
 #include "common/salidas.h"
@@ -121,16 +122,18 @@ void cor_rest::rest_(int Esta_1, int Esta_2) {
     platform::desktop().message(cor_textos::kMismaEstacion);
     return;
   }
-  {
-    EjecucionConSalidas salidas;
-    // The restored file never replaces one of the stations of the run, nor a file of the
-    // program.
-    const std::string salida = s(Text1_->text());
-    if (!comprobar_salida(salida, std::span<const std::string>(e.ficheros).subspan(1, e.n_estaciones))) return;
-    if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
-      platform::desktop().message(mensaje_escritura(salida));
-      return;
-    }
+  // The restored file never replaces one of the stations of the run, nor a file of the
+  // program.
+  const std::string salida = s(Text1_->text());
+  if (!comprobar_salida(salida, std::span<const std::string>(e.ficheros).subspan(1, e.n_estaciones))) return;
+  // An estimate that is no finite number is never written.
+  if (const auto año = año_sin_estimacion(e, Esta_1, Esta_2)) {
+    platform::desktop().message(mensaje_valor_excesivo(e.ficheros[static_cast<size_t>(Esta_1)], platform::localeForm(*año)));
+    return;
+  }
+  if (!platform::writeFileBytes(salida, texto_restitucion(e, Esta_1, Esta_2))) {
+    platform::desktop().message(mensaje_escritura(salida));
+    return;
   }
   platform::desktop().message(cor_textos::kEstacionRestituida);
   close();

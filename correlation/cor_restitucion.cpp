@@ -1,5 +1,7 @@
 #include "correlation/cor_restitucion.h"
 
+#include <cmath>
+
 #include "platform/cp1252.h"
 #include "platform/numtext.h"
 
@@ -20,6 +22,19 @@ double estimar(double base, double v, double w) {
   if (base == kFalta) return kFalta;
   // Rounded as the mask "####00.00" writes it, then read back.
   return platform::leadingNumber(platform::maskForm(w + v * base, "####00.00", '.'));
+}
+
+std::optional<double> año_sin_estimacion(const EstadoCorrelacion& e, int esta_1, int esta_2) {
+  const double v = e.recta_v[esta_1][esta_2];
+  const double w = e.recta_w[esta_1][esta_2];
+  for (int k = 1; k <= e.indice_fin; ++k) {
+    for (int m = e.primer_valor(); m <= e.ultimo_valor(); ++m) {
+      const double base = e.datos_serie(k, m, esta_1);
+      if (e.datos_serie(k, m, esta_2) == kFalta && base != kFalta && !std::isfinite(w + v * base))
+        return e.años_serie[static_cast<size_t>(k)];
+    }
+  }
+  return std::nullopt;
 }
 
 std::string texto_restitucion(const EstadoCorrelacion& e, int esta_1, int esta_2) {

@@ -104,8 +104,31 @@ std::optional<Seleccion> seleccionar(const EntradaAjuste& entrada, const TablaDa
       return std::nullopt;
     }
     s.x.push_back(*v);
+    s.años.push_back(*primer + (*r - 2 + k));
   }
   return s;
+}
+
+bool valores_calculables(const Seleccion& sel, int potencias) {
+  std::vector<double> sumas(static_cast<size_t>(potencias), 0.0);
+  for (size_t k = 0; k < sel.x.size(); ++k) {
+    double potencia = 1;
+    for (double& suma : sumas) {
+      potencia *= std::fabs(sel.x[k]);
+      suma += potencia;
+      if (!std::isfinite(suma)) {
+        platform::messages().message(textos::valor_excesivo(platform::localeForm(sel.años[k])));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool resultados_finitos(const std::vector<double>& resultados) {
+  if (std::all_of(resultados.begin(), resultados.end(), [](double v) { return std::isfinite(v); })) return true;
+  platform::messages().message(textos::kResultadoExcesivo);
+  return false;
 }
 
 std::optional<Momentos> momentos(const std::vector<double>& v) {

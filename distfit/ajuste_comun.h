@@ -28,9 +28,19 @@ std::optional<std::string> ruta_salida(const EntradaAjuste& entrada, const Estad
 struct Seleccion {
   int n = 0;
   std::vector<double> x;   // x[0..n-1]
+  std::vector<double> años;  // the year of each value, by its place in the series
   std::string año_inicial; // the year text of the first fitted row
 };
 std::optional<Seleccion> seleccionar(const EntradaAjuste& entrada, const TablaDatos& datos);
+
+// True when the fit's sums of the values' powers 1 to `potencias` (of their absolute values)
+// are finite numbers. Else the first value, in series order, with which one stops being
+// finite is told by its year ("El valor del año <año> es demasiado grande para el ajuste")
+// and false returned.
+bool valores_calculables(const Seleccion& sel, int potencias);
+// True when every result of a fit is a finite number; else "Los valores a ajustar dan un
+// resultado demasiado grande para el ajuste" is told, so that no report shows "Infinity".
+bool resultados_finitos(const std::vector<double>& resultados);
 
 // Mean and standard deviation (divisor n) of the values; nullopt when they are all equal.
 struct Momentos {

@@ -42,6 +42,7 @@ bool ajuste_goodrich(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   const auto sel = seleccionar(entrada, estado.datos);
   if (!sel) return false;
 
+  if (!valores_calculables(*sel, 3)) return false;
   const int n = sel->n;
   const size_t nn = static_cast<size_t>(n);
   std::vector<double> y = sel->x;
@@ -89,6 +90,10 @@ bool ajuste_goodrich(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   p = 0.9;
   for (size_t i = 16; i < kPuntosCurva; ++i, p += 0.01) P[i] = p;
   for (size_t i = 0; i < kPuntosCurva; ++i) W[i] = goodrich_inversa(A, P[i], t, M1, GB);
+
+  std::vector<double> resultados = {mom->media, mom->desviacion, mom->media / mom->desviacion};
+  resultados.insert(resultados.end(), W.begin(), W.end());
+  if (!resultados_finitos(resultados)) return false;
 
   platform::PrintWriter w;
   lineas_vacias(w, 4);

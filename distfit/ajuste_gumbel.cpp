@@ -36,6 +36,7 @@ bool ajuste_gumbel(const EntradaAjuste& entrada, EstadoMirtale& estado) {
     Pr[i] = *t != 0 ? 1 - 1 / *t : 0;
   }
 
+  if (!valores_calculables(*sel, 2)) return false;
   const auto mom = momentos(sel->x);
   if (!mom) {
     platform::messages().message(textos::kValoresIguales);
@@ -53,6 +54,11 @@ bool ajuste_gumbel(const EntradaAjuste& entrada, EstadoMirtale& estado) {
     E[j] = (*tabla)[j];
     F[j] = u + a * (*tabla)[kPuntosCurva + j];
   }
+
+  std::vector<double> resultados = {mom->media, mom->desviacion, mom->media / mom->desviacion, u, a};
+  resultados.insert(resultados.end(), Pr.begin(), Pr.end());
+  resultados.insert(resultados.end(), F.begin(), F.end());
+  if (!resultados_finitos(resultados)) return false;
 
   platform::PrintWriter w;
   lineas_vacias(w, 4);

@@ -29,6 +29,7 @@ bool ajuste_lognormal(const EntradaAjuste& entrada, EstadoMirtale& estado) {
     platform::messages().message(textos::kValoresNoPositivos);
     return false;
   }
+  if (!valores_calculables(*sel, 2)) return false;
   const int n = sel->n;
   const size_t nn = static_cast<size_t>(n);
   std::vector<double> y = sel->x;
@@ -54,6 +55,11 @@ bool ajuste_lognormal(const EntradaAjuste& entrada, EstadoMirtale& estado) {
   std::array<double, kPuntosCurva> W{};
   for (size_t i = 1; i <= kPuntosCurva; ++i)
     W[i - 1] = std::exp(momL->media + momL->desviacion * N(i));
+
+  std::vector<double> resultados = {momY->media, momY->desviacion, momY->media / momY->desviacion};
+  resultados.insert(resultados.end(), PE.begin(), PE.end());
+  resultados.insert(resultados.end(), W.begin(), W.end());
+  if (!resultados_finitos(resultados)) return false;
 
   platform::PrintWriter w;
   lineas_vacias(w, 2);

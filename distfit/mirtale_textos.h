@@ -51,6 +51,10 @@ inline constexpr const char* kDemasiadosAños = "No se pueden ajustar más de 10
 inline std::string valor_no_numerico(const std::string& año) {
   return "El valor del año " + año + " no es un valor numérico";
 }
+inline std::string valor_excesivo(const std::string& año) {
+  return "El valor del año " + año + " es demasiado grande para el ajuste";
+}
+inline constexpr const char* kResultadoExcesivo = "Los valores a ajustar dan un resultado demasiado grande para el ajuste";
 inline constexpr const char* kValoresIguales =
     "Todos los valores a ajustar son iguales, no se puede realizar el ajuste";
 inline constexpr const char* kValoresNoPositivos =

@@ -201,8 +201,6 @@ void dm_inicio::vista_previa_Click(int Index) {
 }
 
 void dm_inicio::adelante_Click() {
-  // A report that the checks created and the run did not write goes again.
-  EjecucionConSalidas salidas;
   const EntradasDobleMasa e = entradas();
   if (!comprobar_ficheros_ejecucion(e.series, e.informe)) return;
 

@@ -1,5 +1,8 @@
 #include "doublemass/dm_series.h"
 
+#include <cmath>
+
+#include "doublemass/dm_calculo.h"
 #include "doublemass/dm_textos.h"
 #include "platform/item_reader.h"
 #include "platform/numtext.h"
@@ -53,6 +56,15 @@ LecturaSerie leer_serie(const std::string& ruta, int16_t primer_año, int numero
     }
     lectura.valores.push_back(*valor);
   }
+  const std::vector<double> sumas = acumular(lectura.valores);
+  for (size_t y = 0; y < sumas.size(); ++y) {
+    if (!std::isfinite(sumas[y])) {
+      lectura.fallo = FalloSerie::valor_excesivo;
+      lectura.año_esperado = primer_año + static_cast<int>(y);
+      lectura.valores.clear();
+      return lectura;
+    }
+  }
   return lectura;
 }
 
@@ -68,6 +80,8 @@ std::string mensaje_serie(const LecturaSerie& lectura, const std::string& ruta, 
       return dm_textos::falta_año(ruta, año(primer_año));
     case FalloSerie::falta_año:
       return dm_textos::falta_año(ruta, año(lectura.año_esperado));
+    case FalloSerie::valor_excesivo:
+      return mensaje_valor_excesivo(ruta, año(lectura.año_esperado));
     case FalloSerie::incompleta:
       return dm_textos::serie_incompleta(ruta, año(primer_año), año(primer_año + numero_años - 1));
   }

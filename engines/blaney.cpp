@@ -227,8 +227,10 @@ bool calculo_blaney() {
   int pagina = 0;
   for (int y = 1; y <= años; ++y) {
     const auto etp = blaney_año(temperaturas[y], k, p, q);
+    // A temperature too large for the sums stops the run, named by its year.
     for (double v : etp)
-      if (!std::isfinite(v)) return motor::rechazo(kErrorCalculo);
+      if (!std::isfinite(v))
+        return motor::rechazo(mensaje_valor_excesivo(ruta_temperaturas, platform::localeForm(años_blaney[y])));
     std::copy(etp.begin(), etp.end(), etp_blaney[y].begin());
 
     if (lineas > 45) cabecera_blaney(informe.w(), estacion, latitud, ++pagina);

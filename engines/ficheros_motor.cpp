@@ -1,7 +1,5 @@
 #include "engines/ficheros_motor.h"
 
-#include <unistd.h>
-
 #include "common/common.h"
 #include "engines/textos_motores.h"
 #include "platform/cp1252.h"
@@ -28,11 +26,8 @@ bool FicheroSalida::preparar(const std::string& ruta, const std::string& nombre)
   writer_ = platform::PrintWriter();
   abierto_ = false;
   nombre_ = nombre.empty() ? ruta : nombre;
-  bool creado = false;
-  if (ruta.empty() || !platform::probeWritable(ruta, &creado)) return false;
-  // The probe proves the path; the file itself appears only when the run writes it. (A link
-  // that pointed nowhere keeps pointing nowhere.)
-  if (creado) ::unlink(platform::writeTarget(ruta).c_str());
+  // The probe proves the path; the file itself appears only when the run writes it.
+  if (ruta.empty() || !platform::probeWritable(ruta)) return false;
   ruta_ = ruta;
   abierto_ = true;
   return true;
@@ -45,9 +40,10 @@ bool escribir_salidas(std::initializer_list<FicheroSalida*> salidas, std::string
       return false;
     }
   }
-  // A text that Windows-1252 lacks is never written as "?": the run writes nothing.
+  // A text that Windows-1252 lacks is never written as "?", nor a number that is not finite
+  // as "Infinity": the run writes nothing.
   for (FicheroSalida* s : salidas) {
-    if (auto rechazo = rechazo_cp1252(s->w())) {
+    if (auto rechazo = rechazo_de_informe(s->w())) {
       if (mensaje) *mensaje = std::move(*rechazo);
       return false;
     }
@@ -88,8 +84,11 @@ std::optional<Protocolo> leer_protocolo() {
 }
 
 void protocolo_sin_terminar(const std::string& estacion) {
+  // Without a protocol no earlier run can be taken for this one: nothing is created.
+  const std::string ruta = platform::programFile(kProtocolo);
+  if (!platform::isRegularFile(ruta)) return;
   const std::string linea = rechazo_cp1252(estacion) ? std::string() : estacion;
-  platform::writeFileBytes(platform::programFile(kProtocolo), platform::utf8ToCp1252(linea + "\r\n"));
+  platform::writeFileBytes(ruta, platform::utf8ToCp1252(linea + "\r\n"));
 }
 
 }  // namespace motor

@@ -81,7 +81,8 @@ std::optional<Protocolo> leer_protocolo();  // the one in the program's folder
 // line for a station that Windows-1252 cannot hold). The balance that follows finds no number
 // of years in it and stops before writing a report, rather than take an earlier run's files
 // for this one's; the run's other results keep their bytes, and "BALAN.OUT" the totals of the
-// last run that completed.
+// last run that completed. Where there is no "PROTOC.BAL", none is created: the balance stops
+// without it too.
 void protocolo_sin_terminar(const std::string& estacion);
 
 }  // namespace motor

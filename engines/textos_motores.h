@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "common/escritura.h"
 #include "platform/numtext.h"
 
 namespace textos_motores {
 
-inline constexpr const char* kErrorCalculo = "Error en el calculo";
+inline constexpr const char* kErrorCalculo = ::kErrorEnElCalculo;
 inline constexpr const char* kNoEsPosible = "ERROR: NO ES POSIBLE EL CALCULO";
 inline constexpr const char* kLatitudBlaney = "ERROR EN LA ENTRADA DE DATOS. (27 < LATITUD < 44)";
 inline constexpr const char* kAñosBlaney = "ERROR EN LA ENTRADA DE DATOS. (1 < AÑOS < 25)";

@@ -12,6 +12,7 @@
 #include "platform/numtext.h"
 #include "platform/program_folder.h"
 #include "platform/textfile.h"
+#include "common/common.h"
 #include "common/salidas.h"
 
 namespace {
@@ -129,11 +130,19 @@ bool calculo_turc_coutagne() {
       !cargar_pares(ruta_lluvias, años[1], años_run, años, p) || !informe.fichero.abierto())
     return fallo(kCargaFichero);
 
+  // A value too large for the formula, named by its file and year; else the general failure.
+  std::string exceso;
   auto seccion = [&](const std::string& nombre, Etr (*formula)(double, double)) {
     informe.cabecera(nombre);
     auto& w = informe.fichero.w();
     for (int i = 1; i <= años_run; ++i) {
       const Etr r = formula(t[i], p[i]);
+      const bool util_finita = std::isfinite(p[i] - r.etr);
+      if (r.exceso != Etr::Exceso::ninguno || (r.valido && !util_finita)) {
+        const bool lluvia = r.exceso == Etr::Exceso::lluvia || r.exceso == Etr::Exceso::ninguno;
+        exceso = mensaje_valor_excesivo(lluvia ? ruta_lluvias : ruta_temperaturas, platform::localeForm(años[i]));
+        return false;
+      }
       if (!r.valido) return false;
       if (r.aviso) {
         w.text("    ").endLine();
@@ -156,7 +165,7 @@ bool calculo_turc_coutagne() {
     correcto = seccion("TURC", etr_turc);
     if (correcto && metodo == 3) correcto = seccion("COUTAGNE", etr_coutagne);
   }
-  if (!correcto) return fallo(kCargaFichero);
+  if (!correcto) return fallo(exceso.empty() ? std::string(kCargaFichero) : exceso);
   // The run is complete: the report is written now.
   std::string no_escrito;
   if (!motor::escribir_salidas({&informe.fichero}, &no_escrito)) return fallo(no_escrito);

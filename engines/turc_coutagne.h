@@ -15,6 +15,9 @@ struct Etr {
   double etr = 0;
   bool aviso = false;
   bool valido = true;
+  // Which value of the year is too large for the formula (a power or a square that is no
+  // finite number), so that its result would mean nothing; `valido` is then false.
+  enum class Exceso { ninguno, temperatura, lluvia } exceso = Exceso::ninguno;
 };
 
 inline Etr etr_turc(double t, double p) {
@@ -23,7 +26,10 @@ inline Etr etr_turc(double t, double p) {
   const double etr = p / std::sqrt(0.9 + (p * p) / (l * l));
   const bool aviso = etr > p;
   const double valor = aviso ? p : etr;
-  return {valor, aviso, l != 0 && std::isfinite(valor)};
+  const Etr::Exceso exceso = !std::isfinite(l * l) ? Etr::Exceso::temperatura
+                             : !std::isfinite(p * p) ? Etr::Exceso::lluvia
+                                                     : Etr::Exceso::ninguno;
+  return {valor, aviso, l != 0 && std::isfinite(valor) && exceso == Etr::Exceso::ninguno, exceso};
 }
 
 inline Etr etr_coutagne(double t, double p) {
@@ -32,7 +38,10 @@ inline Etr etr_coutagne(double t, double p) {
   const double pm = p / 1000;
   const bool aviso = pm < 1 / (8 * lambda) || pm > 1 / (2 * lambda);
   const double valor = aviso ? p : 1000 * (pm - lambda * (pm * pm));
-  return {valor, aviso, divisor != 0 && std::isfinite(valor)};
+  const Etr::Exceso exceso = !std::isfinite(divisor) ? Etr::Exceso::temperatura
+                             : !aviso && !std::isfinite(pm * pm) ? Etr::Exceso::lluvia
+                                                                 : Etr::Exceso::ninguno;
+  return {valor, aviso, divisor != 0 && std::isfinite(valor) && exceso == Etr::Exceso::ninguno, exceso};
 }
 
 // The engine. The report is written only by a run that completes (true); a run that fails

@@ -11,7 +11,8 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
-ItemReader::ItemReader(std::string_view bytes) : data_(cp1252ToUtf8(bytes)) {}
+// A byte-order mark at the start is no item: the file reads as it would without it.
+ItemReader::ItemReader(std::string_view bytes) : data_(cp1252ToUtf8(withoutByteOrderMark(bytes))) {}
 
 std::optional<ItemReader> ItemReader::fromFile(const std::string& path) {
   const auto bytes = readFileBytes(path);

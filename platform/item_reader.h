@@ -10,7 +10,8 @@ namespace platform {
 
 class ItemReader {
  public:
-  // `bytes` are the file's Windows-1252 bytes.
+  // `bytes` are the file's Windows-1252 bytes; a UTF-8 byte-order mark at their start is
+  // skipped (withoutByteOrderMark).
   explicit ItemReader(std::string_view bytes);
 
   // Opens a file; nullopt when it cannot be read (missing, a folder, a device, a pipe).

@@ -1,5 +1,7 @@
 #include "print_writer.h"
 
+#include <cmath>
+
 #include "cp1252.h"
 #include "textfile.h"
 
@@ -38,6 +40,7 @@ PrintWriter& PrintWriter::text(std::string_view utf8) {
 PrintWriter& PrintWriter::text(const PrintWriter& other) {
   bytes_ += other.bytes_;
   if (!unwritable_) unwritable_ = other.unwritable_;
+  nonFinite_ = nonFinite_ || other.nonFinite_;
   // The other's column counts from its last line end; without one, from here.
   const bool newLine = other.bytes_.rfind('\n') != std::string::npos;
   column_ = newLine ? other.column_ : column_ + other.column_ - 1;
@@ -45,7 +48,8 @@ PrintWriter& PrintWriter::text(const PrintWriter& other) {
 }
 
 template <typename Append>
-PrintWriter& PrintWriter::form(Append append) {
+PrintWriter& PrintWriter::form(double value, Append append) {
+  nonFinite_ = nonFinite_ || !std::isfinite(value);
   const size_t before = bytes_.size();
   append(bytes_);
   column_ += static_cast<int>(bytes_.size() - before);
@@ -53,23 +57,23 @@ PrintWriter& PrintWriter::form(Append append) {
 }
 
 PrintWriter& PrintWriter::number(double value) {
-  return form([&](std::string& out) { appendNumberForm(out, value, separator_); });
+  return form(value, [&](std::string& out) { appendNumberForm(out, value, separator_); });
 }
 
 PrintWriter& PrintWriter::numberSingle(float value) {
-  return form([&](std::string& out) { appendNumberFormSingle(out, value, separator_); });
+  return form(value, [&](std::string& out) { appendNumberFormSingle(out, value, separator_); });
 }
 
 PrintWriter& PrintWriter::locale(double value, int width) {
-  return form([&](std::string& out) { appendLocaleForm(out, value, separator_, width); });
+  return form(value, [&](std::string& out) { appendLocaleForm(out, value, separator_, width); });
 }
 
 PrintWriter& PrintWriter::mask(double value, std::string_view mask, int width) {
-  return form([&](std::string& out) { appendMaskForm(out, value, mask, separator_, width); });
+  return form(value, [&](std::string& out) { appendMaskForm(out, value, mask, separator_, width); });
 }
 
 PrintWriter& PrintWriter::point(double value) {
-  return form([&](std::string& out) { appendPointForm(out, value); });
+  return form(value, [&](std::string& out) { appendPointForm(out, value); });
 }
 
 PrintWriter& PrintWriter::zone() {
@@ -104,8 +108,10 @@ PrintWriter& PrintWriter::formFeed() {
 
 std::string PrintWriter::utf8() const { return cp1252ToUtf8(bytes_); }
 
-bool PrintWriter::save(const std::string& path) const { return !unwritable_ && writeFileBytes(path, bytes()); }
+bool PrintWriter::save(const std::string& path) const { return !unwritable_ && !nonFinite_ && writeFileBytes(path, bytes()); }
 
-bool PrintWriter::append(const std::string& path) const { return !unwritable_ && appendFileBytes(path, bytes()); }
+bool PrintWriter::append(const std::string& path) const {
+  return !unwritable_ && !nonFinite_ && appendFileBytes(path, bytes());
+}
 
 }  // namespace platform

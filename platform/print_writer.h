@@ -59,18 +59,21 @@ class PrintWriter {
 
   // The first character given to the writer that Windows-1252 lacks; nullopt when none.
   std::optional<char32_t> unwritable() const { return unwritable_; }
+  // True when a number given to the writer was no finite number (its text would read
+  // "Infinity" or "NaN"): the writer's text is then never saved.
+  bool nonFinite() const { return nonFinite_; }
 
   // Writes everything so far to `path` (created or replaced). False on failure, and when a
-  // character is unwritable: nothing is then written.
+  // character is unwritable or a number not finite: nothing is then written.
   bool save(const std::string& path) const;
   // Appends everything so far to `path`; as save.
   bool append(const std::string& path) const;
 
  private:
-  // Appends a number's form, written by `append` at the end of the bytes, and counts its
+  // Appends the form of `value`, written by `append` at the end of the bytes, and counts its
   // columns.
   template <typename Append>
-  PrintWriter& form(Append append);
+  PrintWriter& form(double value, Append append);
   // Appends bytes of plain ASCII holding no line end.
   void plain(std::string_view ascii) {
     bytes_.append(ascii);
@@ -79,6 +82,7 @@ class PrintWriter {
 
   std::string bytes_;
   std::optional<char32_t> unwritable_;
+  bool nonFinite_ = false;
   int column_ = 1;
   char separator_;
 };

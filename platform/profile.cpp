@@ -38,10 +38,14 @@ std::vector<Line> splitLines(const std::string& utf8) {
   return lines;
 }
 
-// The lines of a file; none when it cannot be read.
-std::vector<Line> readLines(const std::string& path) {
-  if (const auto bytes = readFileBytes(path)) return splitLines(cp1252ToUtf8(*bytes));
-  return {};
+// The lines of a file; none when it cannot be read. A byte-order mark at its start belongs
+// to no line: it goes into `mark` (when given), so that a rewrite keeps it.
+std::vector<Line> readLines(const std::string& path, std::string* mark = nullptr) {
+  const auto bytes = readFileBytes(path);
+  if (!bytes) return {};
+  const std::string_view text = withoutByteOrderMark(*bytes);
+  if (mark) mark->assign(*bytes, 0, bytes->size() - text.size());
+  return splitLines(cp1252ToUtf8(text));
 }
 
 std::string_view trim(std::string_view s) {
@@ -134,11 +138,13 @@ struct ProfileEditor::Lines {
     std::unordered_map<std::string, size_t> keys;  // first line of each key
     size_t end = 1;                                // after its last non-blank line
   };
+  std::string mark;            // the file's byte-order mark, kept as it was
   std::vector<Line> preamble;  // before the first section
   std::vector<Section> sections;
   std::unordered_map<std::string, size_t> index;  // first section of each name
 
-  explicit Lines(std::vector<Line> all) {
+  explicit Lines(const std::string& path) {
+    std::vector<Line> all = readLines(path, &mark);
     for (Line& l : all) {
       std::string_view name;
       if (sectionName(l.text, name)) {
@@ -206,7 +212,7 @@ struct ProfileEditor::Lines {
 };
 
 ProfileEditor::ProfileEditor(std::string path)
-    : path_(std::move(path)), lines_(std::make_unique<Lines>(readLines(path_))) {}
+    : path_(std::move(path)), lines_(std::make_unique<Lines>(path_)) {}
 
 ProfileEditor::~ProfileEditor() = default;
 
@@ -216,7 +222,7 @@ bool ProfileEditor::write(std::string_view section, std::string_view key, std::s
   return true;
 }
 
-bool ProfileEditor::commit() { return writeFileAtomic(path_, utf8ToCp1252(lines_->text())); }
+bool ProfileEditor::commit() { return writeFileAtomic(path_, lines_->mark + utf8ToCp1252(lines_->text())); }
 
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path) {

@@ -36,8 +36,6 @@ constexpr std::string_view kFileHeaderV1 = "Brisalde registry 1";
 // The last line of a whole registry file: a file cut short lacks it. Only blank lines may
 // follow it.
 constexpr std::string_view kFileEnd = "[fin]";
-// An editor may put one at the start of a file it saves.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSavedHeader = "Brisalde registry key 1";
 
 // Rights that change something: a read-only key refuses them.
@@ -294,7 +292,8 @@ bool onlyBlankLines(std::string_view rest) {
 // its end was cut.
 bool parseFile(std::string_view text, std::array<Node, 7>& hives) {
   if (text.empty()) return true;
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  // An editor may put a byte-order mark at the start of a file it saves.
+  text = withoutByteOrderMark(text);
   Node* current = nullptr;
   bool first = true;
   bool needsEnd = true;

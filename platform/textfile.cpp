@@ -64,6 +64,12 @@ std::string folderWithSlash(const std::string& path) {
 
 std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kMark.size()) == kMark) bytes.remove_prefix(kMark.size());
+  return bytes;
+}
+
 bool isRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -421,20 +427,50 @@ bool sameWriteTarget(const std::string& a, const std::string& b) {
   return !name.empty() && sameNameNoCase(name, nameOf(tb)) && sameFile(folderOf(ta), folderOf(tb));
 }
 
-bool probeWritable(const std::string& path, bool* created) {
-  if (created) *created = false;
-  // The file a write would land on: through a link to a file not there yet, the check
-  // creates that file, never a file in place of the link.
-  const std::string target = writeTarget(path);
-  // No O_TRUNC: the check proves the path writable without emptying the file. A file that
-  // the exclusive create makes is the check's own.
-  int fd = openRegularForWrite(target, O_EXCL);
-  const bool made = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = openRegular(target, O_WRONLY);
+namespace {
+
+// True when the folder takes a new file: an unnamed temporary file in it, gone with its
+// descriptor; where the filesystem has none, a temporary file of the program's own form,
+// removed at once (and by the next write of `name`, should the process die before).
+bool folderTakesNewFile(int dir, const std::string& name) {
+  if (unnamedTemporaryFiles) {
+    const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
+  }
+  std::string tmpName;
+  const int fd = createNamedTemp(dir, name, tmpName);
   if (fd < 0) return false;
+  if (namesFile(dir, tmpName, fd)) ::unlinkat(dir, tmpName.c_str(), 0);
   ::close(fd);
-  if (created) *created = made;
   return true;
+}
+
+}  // namespace
+
+bool probeWritable(const std::string& path) {
+  // The file a write would land on: through a link to a file not there yet, that file in
+  // the folder the link leads to.
+  const std::string target = writeTarget(path);
+  // An existing file is opened for writing, never emptied (no O_TRUNC) nor created.
+  const int fd = openRegular(target, O_WRONLY);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  // A missing one: its name must be free and valid in a folder that takes a new file.
+  const std::string name = nameOf(target);
+  if (name.empty() || name == "." || name == "..") return false;
+  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  struct stat st {};
+  const bool nameFree = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  const bool ok = nameFree && folderTakesNewFile(dir, name);
+  ::close(dir);
+  return ok;
 }
 
 }  // namespace platform

@@ -17,6 +17,11 @@ bool isRegularFile(const std::string& path);
 // True when the file opens for reading (it is then closed at once, nothing read).
 bool canReadFile(const std::string& path);
 
+// The bytes after the UTF-8 byte-order mark (EF BB BF) that an editor's "UTF-8 with BOM"
+// or a spreadsheet's "CSV UTF-8" puts at the start of a file: no text of the file. Bytes
+// without one come back whole.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
 // The file's bytes; nullopt when it is not a readable regular file.
 std::optional<std::string> readFileBytes(const std::string& path);
 
@@ -106,16 +111,17 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // True when both paths name the same existing file (links, "..", hard links, letter case
 // on a case-insensitive mount): the same device and inode.
 bool sameFile(const std::string& a, const std::string& b);
-
 // True when a write of `a` and a write of `b` land on one file, there or not yet: the same
 // existing file, or, where their links lead, the same name (letter case of A to Z aside, as
 // a case-insensitive disk takes it) in the same folder (by device and inode). False for an
 // empty path.
 bool sameWriteTarget(const std::string& a, const std::string& b);
 
-// Proves that `path` can be written without emptying it: opens the file a write of it lands
-// on (writeTarget) for writing, creating it when missing, and closes it. `created` tells
-// whether the probe created that file; a symbolic link of the path stays as it was.
-bool probeWritable(const std::string& path, bool* created = nullptr);
+// Proves that `path` can be written while creating, emptying or changing nothing under its
+// name: the file a write of it lands on (writeTarget) is opened for writing when it exists;
+// when it does not, its folder must take a new file of that name (an unnamed temporary
+// file there, or one of writeFileAtomic's temporary names, removed at once). A folder, a
+// pipe or a device at the path, a missing folder and a path under a regular file fail.
+bool probeWritable(const std::string& path);
 
 }  // namespace platform

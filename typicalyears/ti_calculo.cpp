@@ -1,5 +1,7 @@
 #include "typicalyears/ti_calculo.h"
 
+#include <cmath>
+
 #include "platform/print_writer.h"
 #include "common/common.h"
 
@@ -76,6 +78,13 @@ AñosTipo clasificar(const std::vector<Registro>& tabla, int años, double infer
       ++t.años_humedos;
       for (int m = 0; m < 12; ++m) t.humedos[m] += r[m + 1];
     }
+    bool finito = std::isfinite(total);
+    for (int m = 0; m < 12; ++m)
+      finito = finito && std::isfinite(t.medios[m]) && std::isfinite(t.secos[m]) && std::isfinite(t.humedos[m]);
+    if (!finito) {
+      t.año_excesivo = r[0];
+      return t;
+    }
   }
   for (int m = 0; m < 12; ++m) {
     if (años != 0) t.medios[m] /= años;
@@ -85,6 +94,7 @@ AñosTipo clasificar(const std::vector<Registro>& tabla, int años, double infer
     t.total_medios += t.medios[m];
     t.total_humedos += t.humedos[m];
   }
+  t.total_excesivo = !std::isfinite(t.total_secos) || !std::isfinite(t.total_medios) || !std::isfinite(t.total_humedos);
   return t;
 }
 

@@ -3,6 +3,7 @@
 // and wet, the monthly values of the three typical years, the report and the balance file.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct AñosTipo {
   double total_secos = 0;  // sums of the twelve means
   double total_medios = 0;
   double total_humedos = 0;
+  // The year (as its record holds it) whose values make a year's total or a sum of the
+  // years no finite number: the classification stops there. nullopt when none does.
+  std::optional<double> año_excesivo;
+  // Every sum finite, but a total of the twelve means is not.
+  bool total_excesivo = false;
 };
 
 // A year is dry when its total is at or below `inferior`, wet when it is above `superior`,

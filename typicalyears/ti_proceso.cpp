@@ -14,9 +14,8 @@ namespace tipo {
 namespace {
 
 // The file checks, stopping at the first failure: the series open for reading; each output
-// passes the rule of what a run may write before any write check, so a refused output
-// leaves every file as it was; then the write checks, which create a missing file (removed
-// again when the run does not write it) and never empty one.
+// passes the rule of what a run may write before any write check; then the write checks,
+// which create, empty and change nothing.
 bool comprobar_ficheros(const EntradasTipo& e) {
   std::vector<std::string> series;
   for (const FilaEstacion& fila : e.filas) {
@@ -32,8 +31,9 @@ bool comprobar_ficheros(const EntradasTipo& e) {
     if (error_fichero == -1) return false;
   }
   if (!e.balance.empty()) {
-    // The report exists now: the same file under another name is found too.
-    if (!e.resultados.empty() && platform::sameFile(e.balance, e.resultados)) {
+    // The same file under two names (a link, "..") is found when it exists; names of a file
+    // not there yet are compared where their writes would land.
+    if (!e.resultados.empty() && platform::sameWriteTarget(e.balance, e.resultados)) {
       platform::messages().message(ti_textos::kBalanceEsInforme);
       return false;
     }
@@ -46,8 +46,7 @@ bool comprobar_ficheros(const EntradasTipo& e) {
 }  // namespace
 
 bool procesar_datos(const EntradasTipo& entradas, char separador) {
-  EjecucionConSalidas salidas;
-  // The balance file as it is before the write check, which may create it empty.
+  // The balance file as it is before the run, to give it back should the report fail.
   Respaldo balance_anterior;
   balance_anterior.guardar(entradas.balance);
   if (!comprobar_ficheros(entradas)) return false;
@@ -65,14 +64,22 @@ bool procesar_datos(const EntradasTipo& entradas, char separador) {
       platform::messages().message(mensaje_serie(l.fallo, estacion.ruta, estacion.años, l.año_esperado));
       return false;
     }
-    resultados.push_back({estacion, clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior)});
+    const AñosTipo tipos = clasificar(l.tabla, estacion.años, estacion.inferior, estacion.superior);
+    // A value too large for the sums is never written as "Infinity".
+    if (tipos.año_excesivo || tipos.total_excesivo) {
+      platform::messages().message(tipos.año_excesivo
+                                       ? mensaje_valor_excesivo(estacion.ruta, platform::localeForm(*tipos.año_excesivo))
+                                       : mensaje_resultado_excesivo(estacion.ruta));
+      return false;
+    }
+    resultados.push_back({estacion, tipos});
   }
 
   // Each file whole, once its content is complete; a text of the report that the file
   // cannot hold stops the run before either is written. When the report cannot be written
   // the balance file goes back to what it held, so a failed run changes neither.
   const platform::PrintWriter informe = texto_informe(entradas.informe, resultados, separador);
-  if (!comprobar_cp1252(informe)) return false;
+  if (!comprobar_informe(informe)) return false;
   if (!platform::writeFileBytes(entradas.balance, texto_balance(resultados))) {
     platform::messages().message(mensaje_escritura(entradas.balance));
     return false;

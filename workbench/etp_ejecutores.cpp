@@ -236,7 +236,6 @@ bool ejecutar(Entradas entradas, Calculo calculo) {
 template <typename Entradas, typename Calculo>
 bool ejecutar_etp(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados, std::initializer_list<const char*> del_motor,
                   Entradas entradas, Calculo calculo) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   const bool tomada = tomar_carpeta(carpeta);
@@ -343,7 +342,6 @@ bool etpblanec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
 }
 
 bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   const bool completo =
@@ -355,7 +353,6 @@ bool turcoutac(const CajasEtp& c, EstadoEtp& e) {
 }
 
 bool Balancec(const CajasEtp& c, const EstadoEtp& e, bool ver_resultados) {
-  EjecucionConSalidas salidas;
   hacer_actual();
   platform::FolderLock carpeta;
   if (!tomar_carpeta(carpeta)) return false;

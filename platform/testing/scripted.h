@@ -41,6 +41,10 @@ class Script {
   // For open and save, and for the print dialog (the PDF file printed to); nullopt cancels.
   std::deque<std::optional<std::string>> files;
 
+  // Runs with the text of each message box while it is shown (before the program goes on),
+  // so a test can see what the program has left on disk at that moment.
+  std::function<void(const std::string& text)> whileShown;
+
   void answerYes() { answers.push_back(true); }
   void answerNo() { answers.push_back(false); }
   void answer(Answer a) { choices.push_back(a); }

@@ -32,6 +32,7 @@ std::vector<std::string> Script::messageTexts() const {
 
 void Script::message(const std::string& text, const std::string& title) {
   events.push_back(messageEvent(text, title));
+  if (whileShown) whileShown(text);
 }
 
 bool Script::ask(const std::string& text, const std::string& title) {

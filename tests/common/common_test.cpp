@@ -10,6 +10,7 @@
 #include "platform/textfile.h"
 #include "common/ayuda.h"
 #include "common/common.h"
+#include "common/escritura.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(ComprobarLectura, SetsTheFlagAfterEveryCallAndShowsTheMessage) {
   EXPECT_EQ(platform::readFileBytes(fichero), "1960 512.4\r\n");  // nothing read or changed
 }
 
-TEST(ComprobarEscritura, CreatesButNeverEmptiesAndFailsOnAnythingButAFile) {
+TEST(ComprobarEscritura, CreatesNothingEmptiesNothingAndFailsOnAnythingButAFile) {
   TempDir tmp;
   const std::string existente = tmp.file("informe.txt");
   ASSERT_TRUE(platform::writeFileBytes(existente, "contenido anterior\r\n"));
@@ -112,12 +113,29 @@ TEST(ComprobarEscritura, CreatesButNeverEmptiesAndFailsOnAnythingButAFile) {
     if (c.flag) esperados.push_back(platform::messageEvent(escritura(c.nombre)));
     EXPECT_EQ(boxes.events, esperados) << c.nombre;
   }
-  // The check proves the path writable without emptying what is there.
+  // The check proves the path writable without emptying what is there or creating a file.
   EXPECT_EQ(platform::readFileBytes(existente), "contenido anterior\r\n");
-  EXPECT_EQ(platform::readFileBytes(nuevo), "");
+  EXPECT_FALSE(std::filesystem::exists(nuevo));
   EXPECT_TRUE(std::filesystem::is_directory(carpeta));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_FALSE(std::filesystem::exists(tmp.file("no_hay")));
+}
+
+// A report given a number that is no finite number is never written: its last guard says
+// "Error en el calculo", and a report written before stays as it was.
+TEST(GuardarInforme, UnNumeroQueNoEsFinitoNoSeEscribe) {
+  TempDir tmp;
+  const std::string anterior = tmp.file("anterior.txt"), nuevo = tmp.file("nuevo.txt");
+  ASSERT_TRUE(platform::writeFileBytes(anterior, "informe anterior\r\n"));
+  platform::ScriptedMessages boxes;
+  for (const std::string& ruta : {anterior, nuevo}) {
+    platform::PrintWriter w;
+    w.text("Total").number(1E+308 * 10).endLine();
+    EXPECT_FALSE(guardar_informe(w, ruta)) << ruta;
+  }
+  EXPECT_EQ(boxes.messageTexts(), (std::vector<std::string>{"Error en el calculo", "Error en el calculo"}));
+  EXPECT_EQ(platform::readFileBytes(anterior), "informe anterior\r\n");
+  EXPECT_FALSE(std::filesystem::exists(nuevo));
 }
 
 TEST(Rutas, FileNameAndFolderParts) {

@@ -181,4 +181,17 @@ TEST_F(Nombres, NombresLargosYCaracteresDeLaPaginaSeGuardanEnteros) {
   }
 }
 
+// A project that an editor saved with a UTF-8 byte-order mark before its first line reads as
+// the same project without it.
+TEST_F(Nombres, UnProyectoConMarcaDeOrdenDeBytesSeLeeComoSinElla) {
+  for (const Formato& f : kFormatos) {
+    SCOPED_TRACE(f.nombre);
+    const std::string fichero = dir.file("proyecto");
+    ASSERT_TRUE(f.guardar(fichero, "Cuenca del Duero", "/datos/informe.txt"));
+    prueba::escribir(dir, "proyecto", "\xEF\xBB\xBF" + leer(fichero));
+    const std::pair<std::string, std::string> esperado{"Cuenca del Duero", "/datos/informe.txt"};
+    EXPECT_EQ(f.cargar(fichero), esperado);
+  }
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/common.h"
 #include "common/salidas.h"
 #include "platform/program_folder.h"
+#include "platform/testing/ficheros_prueba.h"
 #include "platform/testing/scripted.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/textfile.h"
@@ -74,31 +76,24 @@ TEST_F(Salidas, CadaFormaDeNombrarUnaEntradaOUnFicheroDelPrograma) {
   EXPECT_EQ(platform::readFileBytes(programa.file("bin/Gum.txt")), "tabla");
 }
 
-// A run that stops after its write checks leaves no file that a check created, keeps what
-// was there, and keeps what it wrote.
-TEST_F(Salidas, UnaEjecucionQueSeDetieneNoDejaFicherosNuevos) {
+// The write check creates, empties and changes nothing: right after it, a file not there
+// stays absent and an existing one keeps its bytes, so a run stopped at any moment after its
+// checks leaves its outputs as they were.
+TEST_F(Salidas, LaComprobacionDeEscrituraNoCreaNiVaciaNada) {
   platform::ScriptedMessages cajas;
-  const std::string existente = datos.file("anterior.txt"), nuevo = datos.file("nuevo.txt"),
-                    escrito = datos.file("escrito.txt");
+  const std::string existente = datos.file("anterior.txt"), nuevo = datos.file("nuevo.txt");
   ASSERT_TRUE(platform::writeFileBytes(existente, "informe anterior"));
-  {
-    EjecucionConSalidas ejecucion;
-    for (const std::string& f : {existente, nuevo, escrito}) {
-      comprobar_escritura(f);
-      EXPECT_EQ(error_fichero, 0) << f;
-    }
-    EXPECT_TRUE(fs::exists(nuevo));
-    ASSERT_TRUE(platform::writeFileBytes(escrito, ""));  // written, even if empty
+  for (const std::string& f : {existente, nuevo}) {
+    comprobar_escritura(f);
+    EXPECT_EQ(error_fichero, 0) << f;
   }
   EXPECT_EQ(platform::readFileBytes(existente), "informe anterior");
   EXPECT_FALSE(fs::exists(nuevo));
-  EXPECT_EQ(platform::readFileBytes(escrito), "");
   EXPECT_TRUE(cajas.messageTexts().empty());
-
-  // Outside a run a check's file stays, as the check's callers expect.
-  comprobar_escritura(nuevo);
-  { EjecucionConSalidas otra; }
-  EXPECT_TRUE(fs::exists(nuevo));
+  comprobar_escritura(datos.file("falta/nuevo.txt"));
+  EXPECT_EQ(error_fichero, -1);
+  EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{mensaje_escritura(datos.file("falta/nuevo.txt"))});
+  EXPECT_EQ(prueba::nombres(datos.str()), (std::set<std::string>{"serie.txt", "anterior.txt"}));
 }
 
 // A link to a file that is not there yet: the rule looks where the link leads, so a link to
@@ -124,18 +119,15 @@ TEST_F(Salidas, UnEnlaceAUnFicheroQueAunNoExisteSigueLaReglaDelPrograma) {
   }
 }
 
-// A run that stops after the write check of a link to a file not yet there keeps the link
-// and leaves nothing at its target.
-TEST_F(Salidas, UnaEjecucionQueSeDetieneDejaElEnlaceDelUsuario) {
+// The write check of a link to a file not yet there keeps the link and leaves nothing at its
+// target.
+TEST_F(Salidas, LaComprobacionDeUnEnlaceDejaElEnlaceYNadaEnSuDestino) {
   platform::ScriptedMessages cajas;
   const std::string enlace = datos.file("informe.txt"), destino = datos.file("sub/destino.txt");
   fs::create_directories(datos.file("sub"));
   fs::create_symlink("sub/destino.txt", enlace);
-  {
-    EjecucionConSalidas ejecucion;
-    comprobar_escritura(enlace);
-    EXPECT_EQ(error_fichero, 0);
-  }
+  comprobar_escritura(enlace);
+  EXPECT_EQ(error_fichero, 0);
   ASSERT_TRUE(fs::is_symlink(enlace));
   EXPECT_EQ(fs::read_symlink(enlace), "sub/destino.txt");
   EXPECT_FALSE(fs::exists(destino));

@@ -301,8 +301,52 @@ TEST_F(Informe, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
       e.resultados = dir.file(habia ? "anterior.txt" : "nuevo.txt");
       if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
       c.cambio(e);
+      // As it was, also while the message is on screen.
+      const auto como_estaba = [&](const std::string&) {
+        if (habia)
+          EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
+        else
+          EXPECT_FALSE(std::filesystem::exists(e.resultados)) << c.nombre;
+      };
+      desktop.whileShown = como_estaba;
       EXPECT_EQ(ejecutar(e), nullptr) << c.nombre;
+      desktop.whileShown = nullptr;
       EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
+      como_estaba({});
+    }
+  }
+  EXPECT_FALSE(restituir_visible());
+}
+
+// A pair whose sums or squares, or whose chart's line at a point, are no finite number stops
+// the run before the report is written: the message names the file of the value at fault
+// (the largest of the pair's points) and its year, and no report, chart or state shows
+// "Infinity".
+TEST_F(Informe, AValueTooLargeForTheSumsOrSquaresStopsTheRun) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> centro;
+    const char* año;
+  };
+  const Caso casos[] = {
+      {"a square", {1, 2, 3, 4, 5, 1E+200, 7, 8, 9, 10, 11, 12}, "1955"},
+      {"a sum", {1, 2, 3, 4, 1.5E+308, 6, 7, 1.6E+308, 9, 10, 11, 12}, "1957"},
+      // Negative values are missing ones: they give no point.
+      {"a square beside missing values", {1, 2, -1.7E+308, 4, 5, 6, 7, 8, 1E+155, -1, 11, 12}, "1958"},
+      // Left out of the correlation, but drawn on the chart through the line of the pair.
+      {"a negative value the chart's line cannot take", {1, 2, 3, 4, 5, -1.7E+308, 7, 8, 9, 10, 11, 12}, "1955"},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      desktop.events.clear();
+      correlacion::EntradasCorrelacion e = tres_estaciones();
+      e.series[3] = escribir(dir, "centro.txt", anual(1950, c.centro));
+      e.resultados = dir.file(habia ? "anterior.txt" : "nuevo.txt");
+      if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
+      EXPECT_EQ(ejecutar(e), nullptr) << c.nombre;
+      EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent("El fichero " + e.series[3] + " tiene en el año " +
+                                                                c.año + " un valor demasiado grande para el cálculo.")})
+          << c.nombre;
       if (habia)
         EXPECT_EQ(leer(e.resultados), "informe anterior\r\n") << c.nombre;
       else

@@ -241,6 +241,22 @@ TEST_F(Vista, AMonthlyStationOneRecordPerRowUnderTheMonths) {
   EXPECT_EQ(visibles("cor_vista"), 0);
 }
 
+// A monthly station that starts with a UTF-8 byte-order mark previews as the same file
+// without it.
+TEST_F(Vista, AStationWithAByteOrderMark) {
+  std::vector<double> valores;
+  for (int i = 0; i < 2 * 12; ++i) valores.push_back(i + 1);
+  correlacion::EntradasCorrelacion e;
+  e.series[0] = escribir(dir, "marca.txt", "\xEF\xBB\xBF" + mensual(1961, valores));
+  inicio.poner_entradas(e);
+  const auto celdas = vista(0);
+  ASSERT_EQ(celdas.size(), 200u);
+  EXPECT_EQ(celdas[1][1], "1961");
+  EXPECT_EQ(celdas[1][2], "1");
+  EXPECT_EQ(celdas[2][1], "1962");
+  EXPECT_EQ(celdas[2][13], "24");
+}
+
 TEST_F(Vista, StopsAtTheGridAndAtTheEndOfTheData) {
   correlacion::EntradasCorrelacion e;
   e.series[0] = escribir(dir, "larga.txt", mensual(1700, std::vector<double>(250 * 12, 7)));

@@ -124,6 +124,28 @@ TEST_F(Restitucion, RestoredStationsByteForByte) {
   }
 }
 
+// A missing value whose estimate from the base is no finite number: the message names the
+// base station's file and the year, the window stays open and no file is written.
+TEST_F(Restitucion, AnEstimateTooLargeIsToldAndNothingIsWritten) {
+  correlacion::EstadoCorrelacion& estado = correlacion::estado();
+  const int k = estado.indice_inicio;
+  estado.datos[1][static_cast<size_t>(k)][correlacion::kValorAnual] = 1E+308;
+  estado.datos[3][static_cast<size_t>(k)][correlacion::kValorAnual] = -1;
+  estado.recta_v[1][3] = 2;
+  const std::string salida = dir.file("restituida.txt");
+  const bool abierta = con_restitucion([&](cor_rest& r) {
+    elegir(r, e.series[0], e.series[8], salida);
+    r.Command1_Click();
+  });
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(desktop.events,
+            (std::vector<Event>{ventana("cor_rest", "Restituir Estacion"),
+                                messageEvent("El fichero " + e.series[0] + " tiene en el año " +
+                                             platform::localeForm(estado.años_serie[static_cast<size_t>(k)]) +
+                                             " un valor demasiado grande para el cálculo.")}));
+  EXPECT_FALSE(std::filesystem::exists(salida));
+}
+
 TEST_F(Restitucion, RefusalsLeaveTheWindowOpenAndNoFile) {
   const std::string salida = dir.file("restituida.txt");
   const std::string sur = leer(e.series[8]);

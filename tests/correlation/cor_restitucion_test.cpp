@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "correlation/cor_restitucion.h"
 
 namespace correlacion {
@@ -53,6 +55,30 @@ EstadoCorrelacion mensual() {
   e.recta_v[2][1] = 0.5;
   e.recta_w[2][1] = -5;
   return e;
+}
+
+// A missing value whose estimate is no finite number (a base value too large for the line)
+// is told by its record's year, so that the file is never written with it.
+TEST(Restitucion, AnEstimateThatIsNoFiniteNumberNamesItsYear) {
+  struct Caso {
+    int registro, mes;
+    double base, v;
+    std::optional<double> año;
+  };
+  const Caso casos[] = {
+      {2, 5, 1E+308, 2, 1951},      // restored from a huge base: 2E+308
+      {1, 3, -1E+308, 2, 1950},     // and a huge negative one
+      {2, 5, 1E+308, 0.5, std::nullopt},  // within range
+      {1, 4, 1E+308, 2, std::nullopt},    // a value that is not missing is not estimated
+  };
+  for (const Caso& c : casos) {
+    EstadoCorrelacion e = mensual();
+    e.datos[1][static_cast<size_t>(c.registro)][static_cast<size_t>(c.mes)] = c.base;
+    e.recta_v[1][2] = c.v;
+    EXPECT_EQ(año_sin_estimacion(e, 1, 2), c.año) << c.base << " " << c.v;
+  }
+  EXPECT_EQ(año_sin_estimacion(mensual(), 1, 2), std::nullopt);
+  EXPECT_EQ(año_sin_estimacion(mensual(), 2, 1), std::nullopt);
 }
 
 TEST(Restitucion, MonthlyLinesOfTheYearAndTwelveValues) {

@@ -270,6 +270,49 @@ TEST_F(Ajustes, CadaRechazoAvisaYNoTocaNada) {
   }
 }
 
+// A value with which the fit's sums, squares or cubes are no finite number is told by its
+// year; a result that is no finite number (the log-normal curve's exponential) by the
+// message of the fit's values. Either way no report is written and the chart's arrays stay.
+TEST_F(Ajustes, UnValorDemasiadoGrandeParaElAjusteSeDiceYNoSeEscribeNada) {
+  struct Caso {
+    const char* nombre;
+    Ajuste ajuste;
+    std::vector<double> valores;  // from 1953
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"gumbel, un cuadrado", &ajuste_gumbel, {500, 1E+200, 600}, textos::valor_excesivo("1954")},
+      {"gumbel, el primer valor", &ajuste_gumbel, {1E+308, 5, 1E+308}, textos::valor_excesivo("1953")},
+      {"gumbel, negativos", &ajuste_gumbel, {-1E+160, 5, 6}, textos::valor_excesivo("1953")},
+      {"lognormal, un cuadrado", &ajuste_lognormal, {500, 600, 1E+155}, textos::valor_excesivo("1955")},
+      {"lognormal, la curva", &ajuste_lognormal, {1E-300, 1E+154}, textos::kResultadoExcesivo},
+      {"goodrich, un cubo", &ajuste_goodrich, {500, 1E+103, 600}, textos::valor_excesivo("1954")},
+      {"goodrich, una suma", &ajuste_goodrich, {1.7E+308, 1.7E+308, 600}, textos::valor_excesivo("1953")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta carpeta_caso;
+    EstadoMirtale s;
+    poner_serie(s.datos, c.valores, 1953);
+    for (size_t i = 1; i <= 100; ++i) s.valor_tabla[i] = s.datos_ordenados[i] = static_cast<double>(i);
+    const EstadoMirtale antes = s;
+    EntradaAjuste e = entrada_25(carpeta_caso);
+    e.primer = e.primers = "1953";
+    e.años = e.añoss = std::to_string(c.valores.size());
+    e.salida = carpeta_caso.file("nuevo.txt");
+    mensajes.events.clear();
+    EXPECT_FALSE(c.ajuste(e, s));
+    EXPECT_EQ(mensajes.messageTexts(), std::vector<std::string>{c.mensaje});
+    EXPECT_FALSE(std::filesystem::exists(e.salida));
+    EXPECT_EQ(s.valor_tabla, antes.valor_tabla);
+    EXPECT_EQ(s.datos_ordenados, antes.datos_ordenados);
+    EXPECT_EQ(s.frecuencia_teorica, antes.frecuencia_teorica);
+    EXPECT_EQ(s.probabilidad_tabla, antes.probabilidad_tabla);
+    EXPECT_EQ(s.datos_ajuste, antes.datos_ajuste);
+  }
+  EXPECT_EQ(textos::valor_excesivo("1954"), "El valor del año 1954 es demasiado grande para el ajuste");
+}
+
 // Every way the report path can name a file the fit reads or a file of the program: each
 // fit refuses with the rule's message, naming the path, before it writes anything, and no
 // file of the data or program folder changes.

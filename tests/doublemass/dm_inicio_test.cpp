@@ -221,15 +221,68 @@ TEST_F(Inicio, ARunStoppedAfterItsChecksLeavesThePreviousReportAndNoNewFile) {
       if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
       c.cambio(e);
       inicio.poner_entradas(e);
+      // As it was, also while the message is on screen.
+      const auto como_estaba = [&](const std::string&) {
+        if (habia)
+          EXPECT_EQ(leer(e.informe), "informe anterior\r\n") << c.nombre;
+        else
+          EXPECT_FALSE(std::filesystem::exists(e.informe)) << c.nombre;
+      };
+      desktop.whileShown = como_estaba;
       inicio.adelante_Click();
+      desktop.whileShown = nullptr;
       EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(c.mensaje(e))}) << c.nombre;
+      como_estaba({});
+      EXPECT_TRUE(inicio.isVisible()) << c.nombre;
+    }
+  }
+}
+
+// A value with which a series' running sum is no finite number stops the run before the
+// report is written, naming the file and the year; the report and the charts never show
+// "Infinity".
+TEST_F(Inicio, AValueTooLargeForTheRunningSumsStopsTheRun) {
+  struct Caso {
+    const char* nombre;
+    std::string contenido;
+    const char* año;
+  };
+  const Caso casos[] = {
+      {"two huge values", "1990 1E+308\r\n1991 1E+308\r\n1992 3\r\n1993 4\r\n1994 5\r\n1995 6\r\n", "1991"},
+      {"huge negative values", "1990 1 1991 2 1992 -1.5E+308 1993 -1.7E+308 1994 5 1995 6\r\n", "1993"},
+      {"the largest value, then one more", "1990 1 1991 2 1992 3 1993 4 1994 1.7976931348623157E+308 1995 1E+300\r\n",
+       "1995"},
+  };
+  for (const Caso& c : casos) {
+    for (const bool habia : {true, false}) {
+      desktop.events.clear();
+      doblemasa::EntradasDobleMasa e = tres_series();
+      e.series[3] = escribir(dir, "enorme.txt", c.contenido);
+      e.informe = dir.file(habia ? "anterior.txt" : "nuevo.txt");
+      if (habia) escribir(dir, "anterior.txt", "informe anterior\r\n");
+      inicio.poner_entradas(e);
+      inicio.adelante_Click();
+      EXPECT_EQ(desktop.events,
+                std::vector<Event>{messageEvent("El fichero " + e.series[3] + " tiene en el año " + c.año +
+                                                " un valor demasiado grande para el cálculo.")})
+          << c.nombre;
       if (habia)
         EXPECT_EQ(leer(e.informe), "informe anterior\r\n") << c.nombre;
       else
         EXPECT_FALSE(std::filesystem::exists(e.informe)) << c.nombre;
       EXPECT_TRUE(inicio.isVisible()) << c.nombre;
+      EXPECT_EQ(visibles("dm_informe"), 0) << c.nombre;
     }
   }
+  // A huge value whose sums stay finite is written as the number it is.
+  desktop.events.clear();
+  doblemasa::EntradasDobleMasa e = tres_series();
+  e.series[3] = escribir(dir, "grande.txt", serie(1990, {1E+308, -1E+308, 1, 2, 3, 4}));
+  inicio.poner_entradas(e);
+  inicio.adelante_Click();
+  EXPECT_TRUE(desktop.messageTexts().empty());
+  EXPECT_NE(leer(e.informe).find("1E+308"), std::string::npos);
+  EXPECT_EQ(leer(e.informe).find("Infinity"), std::string::npos);
 }
 
 TEST_F(Inicio, PreviewShowsPairsInTheLocaleForm) {
@@ -261,6 +314,18 @@ TEST_F(Inicio, PreviewShowsPairsInTheLocaleForm) {
   inicio.vista_previa_Click(7);
   EXPECT_EQ(celda(3, 1), "2002");
   EXPECT_TRUE(desktop.events.empty());
+}
+
+// A file that a spreadsheet saved as "CSV UTF-8" starts with a byte-order mark: the preview
+// shows it as the same file without it.
+TEST_F(Inicio, PreviewOfAFileWithAByteOrderMark) {
+  doblemasa::EntradasDobleMasa e;
+  e.series[0] = escribir(dir, "marca.txt", "\xEF\xBB\xBF" "1990 1.5\r\n1991 2\r\n");
+  inicio.poner_entradas(e);
+  inicio.vista_previa_Click(0);
+  EXPECT_EQ(celda(1, 1), "1990");
+  EXPECT_EQ(celda(2, 1), "1991");
+  EXPECT_EQ(celda(2, 2), "2");
 }
 
 TEST_F(Inicio, PreviewStopsAtTheGridsCapacityAndAtTheEndOfTheData) {

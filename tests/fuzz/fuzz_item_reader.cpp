@@ -3,6 +3,7 @@
 
 #include "arnes.h"
 #include "platform/item_reader.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -22,6 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hasta_el_final(ItemReader(bytes), size, [](ItemReader& r) { return r.number().has_value(); });
   hasta_el_final(ItemReader(bytes), size, [](ItemReader& r) { return r.text().has_value(); });
   hasta_el_final(ItemReader(bytes), size, [](ItemReader& r) { return r.line().has_value(); });
+
+  // A UTF-8 byte-order mark before the bytes changes no reading.
+  if (platform::withoutByteOrderMark(bytes).size() == bytes.size()) {
+    ItemReader sin(bytes), con("\xEF\xBB\xBF" + std::string(bytes));
+    for (size_t n = 0; n <= size + 1; ++n) {
+      const auto a = n % 2 ? sin.number() : std::optional<double>(), b = n % 2 ? con.number() : std::optional<double>();
+      arnes::exige(a.has_value() == b.has_value() && (!a || *a == *b || (*a != *a && *b != *b)),
+                   "a byte-order mark reads as nothing");
+      const auto c = sin.line(), d = con.line();
+      arnes::exige(c == d, "a byte-order mark reads as nothing");
+      if (!c && !a) break;
+    }
+  }
 
   // A mix, each reading chosen by the input's bytes in turn, from the file.
   auto lector = ItemReader::fromFile(arnes::fichero("items.txt", bytes));

@@ -58,6 +58,8 @@ TEST(ItemReader, Numbers) {
       {"no final line end", "3.5", {{'n', 3.5}, {'n', kEnd}}},
       {"empty item between commas", "1,,3", {{'n', 1.0}, {'n', 0.0}, {'n', 3.0}}},
       {"non-numeric gives 0", "abc 12abc -.5", {{'n', 0.0}, {'n', 12.0}, {'n', -0.5}}},
+      {"a UTF-8 byte-order mark is no item", "\xEF\xBB\xBF" "1990 5\r\n", {{'n', 1990.0}, {'n', 5.0}, {'n', kEnd}}},
+      {"only at the start", "1 \xEF\xBB\xBF" "2", {{'n', 1.0}, {'n', 0.0}, {'n', kEnd}}},
       {"decimal comma ends the number", "1,5", {{'n', 1.0}, {'n', 5.0}, {'n', kEnd}}},
       {"quoted number", "\"12\",3", {{'n', 12.0}, {'n', 3.0}}},
       {"end-of-file mark", "7\r\n\x1A", {{'n', 7.0}, {'n', kEnd}}},

@@ -140,5 +140,39 @@ TEST(PrintWriter, SavesWindows1252AndAppends) {
   std::filesystem::remove_all(dir);
 }
 
+// The last guard behind the runs' own checks: a number that is no finite number, in any of
+// the writer's number forms and given on its own or through another writer, is noted and
+// the text is never saved, so no file ever reads "Infinity" or "NaN".
+TEST(PrintWriter, ANumberThatIsNotFiniteIsNeverSaved) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pwf_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "r.txt").string();
+  const std::function<void(PrintWriter&, double)> formas[] = {
+      [](PrintWriter& w, double v) { w.number(v); },
+      [](PrintWriter& w, double v) { w.numberSingle(static_cast<float>(v)); },
+      [](PrintWriter& w, double v) { w.locale(v, 10); },
+      [](PrintWriter& w, double v) { w.mask(v, "#####.##", 8); },
+      [](PrintWriter& w, double v) { w.point(v); },
+  };
+  for (const double v : {INFINITY, -INFINITY, NAN}) {
+    for (size_t f = 0; f < std::size(formas); ++f) {
+      SCOPED_TRACE(std::to_string(v) + ", forma " + std::to_string(f));
+      PrintWriter informe, bloque;
+      formas[f](bloque, v);
+      informe.text("Total ").text(bloque).endLine();
+      EXPECT_TRUE(bloque.nonFinite());
+      EXPECT_TRUE(informe.nonFinite());
+      EXPECT_FALSE(informe.save(path));
+      EXPECT_FALSE(informe.append(path));
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
+  }
+  PrintWriter finito;
+  finito.number(1E+308).mask(-1.7976931348623157E+308, "0.00").point(5E-324).locale(0);
+  EXPECT_FALSE(finito.nonFinite());
+  EXPECT_TRUE(finito.save(path));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace platform

@@ -96,6 +96,19 @@ TEST(Profile, WritesInPlaceAtSectionEndAndAtFileEnd) {
   EXPECT_EQ(getProfileString("tipo", "nuevo", "", f), "sí");
 }
 
+// A byte-order mark that an editor put before the first section is no part of it: the
+// section reads, and a write keeps the mark and changes nothing else.
+TEST(Profile, AByteOrderMarkBeforeTheFirstSection) {
+  TempDir dir;
+  const std::string f = dir.file("p.in");
+  ASSERT_TRUE(writeFileBytes(f, "\xEF\xBB\xBF[Tipo]\r\nTipo=MIRTALE\r\n[Datos]\r\nA=1\r\n"));
+  EXPECT_EQ(getProfileString("Tipo", "Tipo", "", f), "MIRTALE");
+  EXPECT_EQ(getProfileString("Datos", "A", "", f), "1");
+  ASSERT_TRUE(writeProfileString("Tipo", "Tipo", "BALANCE", f));
+  ASSERT_TRUE(writeProfileString("Datos", "B", "2", f));
+  EXPECT_EQ(readFileBytes(f), "\xEF\xBB\xBF[Tipo]\r\nTipo=BALANCE\r\n[Datos]\r\nA=1\r\nB=2\r\n");
+}
+
 TEST(Profile, CreatesAFileAndTerminatesAnOpenLastLine) {
   TempDir dir;
   const std::string f = dir.file("n.in");

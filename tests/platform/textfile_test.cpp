@@ -250,34 +250,69 @@ TEST_P(AtomicWrite, AKilledWriteLeavesTheOldFileOrTheNewAndNothingForEver) {
   }
 }
 
-TEST(TextFile, TheWriteProbeNeverEmptiesAFile) {
+// The write probe, both ways: an existing file keeps its bytes, and a path not there yet is
+// proved writable with nothing created under any name of the folder.
+TEST_P(AtomicWrite, TheWriteProbeCreatesAndEmptiesNothing) {
   TempDir dir;
   const std::string f = dir.file("informe.txt");
   ASSERT_TRUE(writeFileBytes(f, "anterior"));
-  bool creado = true;
-  EXPECT_TRUE(probeWritable(f, &creado));
-  EXPECT_FALSE(creado);
+  ASSERT_EQ(::mkfifo(dir.file("tubo").c_str(), 0644), 0);
+  std::filesystem::create_directories(dir.file("sub"));
+  const std::set<std::string> antes = prueba::nombres(dir.str());
+  for (const std::string& p : {f, dir.file("nuevo.txt"), dir.file("sub/nuevo.txt"), dir.file("sub/../nuevo.txt"),
+                               dir.file(std::string(255, 'n'))}) {
+    EXPECT_TRUE(probeWritable(p)) << p;
+    EXPECT_EQ(prueba::nombres(dir.str()), antes) << p;
+    EXPECT_TRUE(prueba::nombres(dir.file("sub")).empty()) << p;
+  }
   EXPECT_EQ(readFileBytes(f), "anterior");
-  EXPECT_TRUE(probeWritable(dir.file("nuevo.txt"), &creado));
-  EXPECT_TRUE(creado);
-  EXPECT_EQ(readFileBytes(dir.file("nuevo.txt")), "");
-  for (const std::string& p : {dir.str(), std::string("/dev/null"), dir.file("no/x"), f + "/x"})
-    EXPECT_FALSE(probeWritable(p, &creado)) << p;
+  for (const std::string& p : {dir.str(), dir.file("sub"), dir.file("sub/"), dir.file("tubo"), std::string("/dev/null"),
+                               dir.file("no/x"), f + "/x", dir.file(std::string(256, 'n'))})
+    EXPECT_FALSE(probeWritable(p)) << p;
+  EXPECT_EQ(prueba::nombres(dir.str()), antes);
 }
 
-TEST(TextFile, TheWriteProbeThroughALinkToNoFileCreatesItsTarget) {
+// Through a link to a file that is not there yet, the probe checks the folder the link
+// leads to, and leaves the link and that folder as they were.
+TEST_P(AtomicWrite, TheWriteProbeThroughALinkToNoFileChecksWhereItLeads) {
   TempDir dir;
-  const std::string enlace = dir.file("informe.txt"), destino = dir.file("destino.txt");
-  std::filesystem::create_symlink("destino.txt", enlace);
-  EXPECT_EQ(writeTarget(enlace), destino);
-  bool creado = false;
-  EXPECT_TRUE(probeWritable(enlace, &creado));
-  EXPECT_TRUE(creado);
+  const std::string enlace = dir.file("informe.txt"), destino = dir.file("sub/destino.txt");
+  std::filesystem::create_directories(dir.file("sub"));
+  std::filesystem::create_symlink("sub/destino.txt", enlace);
+  EXPECT_EQ(writeTarget(enlace), dir.file("sub/destino.txt"));
+  EXPECT_TRUE(probeWritable(enlace));
   EXPECT_TRUE(std::filesystem::is_symlink(enlace));
-  EXPECT_EQ(readFileBytes(destino), "");
-  // The second probe finds the file there.
-  EXPECT_TRUE(probeWritable(enlace, &creado));
-  EXPECT_FALSE(creado);
+  EXPECT_EQ(std::filesystem::read_symlink(enlace), "sub/destino.txt");
+  EXPECT_TRUE(prueba::nombres(dir.file("sub")).empty());
+  // A link into a folder that does not exist, or onto a folder, cannot be written.
+  std::filesystem::create_symlink("falta/destino.txt", dir.file("roto.txt"));
+  std::filesystem::create_symlink("sub", dir.file("carpeta"));
+  EXPECT_FALSE(probeWritable(dir.file("roto.txt")));
+  EXPECT_FALSE(probeWritable(dir.file("carpeta")));
+  EXPECT_EQ(prueba::nombres(dir.str()), (std::set<std::string>{"informe.txt", "roto.txt", "carpeta", "sub"}));
+  // Once the file is there, the probe opens it and keeps its bytes.
+  ASSERT_TRUE(writeFileBytes(enlace, "escrito"));
+  EXPECT_TRUE(probeWritable(enlace));
+  EXPECT_EQ(readFileBytes(destino), "escrito");
+}
+
+// A probe killed at any moment leaves no file under the name probed; in the named way at
+// most a temporary name of the program's own, which the next write of the file removes.
+TEST_P(AtomicWrite, AKilledProbeLeavesNothingUnderTheNameProbed) {
+  TempDir dir;
+  const std::string f = dir.file("informe.txt");
+  const unsigned semilla = std::random_device{}();
+  SCOPED_TRACE("semilla " + std::to_string(semilla));
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<long> espera(0, 3000);
+  for (int vez = 0; vez < 8; ++vez) {
+    SCOPED_TRACE("vez " + std::to_string(vez));
+    ASSERT_TRUE(prueba::matar_durante([&] { for (;;) probeWritable(f); }, std::chrono::microseconds(espera(azar))));
+    for (const std::string& n : prueba::nombres(dir.str()))
+      EXPECT_TRUE(!GetParam() && isTempPathOf(dir.file(n), f)) << n;
+  }
+  ASSERT_TRUE(writeFileAtomic(f, "escrito"));
+  EXPECT_EQ(prueba::nombres(dir.str()), std::set<std::string>{"informe.txt"});
 }
 
 }  // namespace

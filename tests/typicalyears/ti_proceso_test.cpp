@@ -44,10 +44,13 @@ class Proceso : public ::testing::Test {
       escribir(dir, "balance.txt", "viejo");
     }
   }
-  // What a refused run leaves of them: the same.
+  // What a refused run leaves of them: the same, also while its message is on screen.
   void salidas_intactas(const EntradasTipo& e, bool habia) {
     EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>");
     EXPECT_EQ(leer(e.balance), habia ? "viejo" : "<no se puede leer>");
+  }
+  void vigilar_salidas(const EntradasTipo& e, bool habia) {
+    cajas.whileShown = [this, e, habia](const std::string&) { salidas_intactas(e, habia); };
   }
 
   const std::string carpeta_anterior = platform::programFolder();
@@ -88,14 +91,15 @@ TEST_F(Proceso, FileChecksStopAtTheFirstFailure) {
 }
 
 TEST_F(Proceso, AValidationFailureLeavesTheOutputsAsTheyWere) {
-  EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
-  escribir(dir, "informe.txt", "viejo");
-  escribir(dir, "balance.txt", "viejo");
-  e.filas[0].superior = "300";
-  EXPECT_FALSE(procesar_datos(e, ','));
-  EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{std::string(ti_textos::kLimitesErroneos) + "\r\n"});
-  EXPECT_EQ(leer(e.resultados), "viejo");
-  EXPECT_EQ(leer(e.balance), "viejo");
+  for (const bool habia : {true, false}) {
+    salidas_anteriores(habia);
+    EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+    e.filas[0].superior = "300";
+    vigilar_salidas(e, habia);
+    EXPECT_FALSE(procesar_datos(e, ','));
+    EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{std::string(ti_textos::kLimitesErroneos) + "\r\n"});
+    salidas_intactas(e, habia);
+  }
 }
 
 TEST_F(Proceso, AnOutputThatNamesAnInputOrAProgramFileIsRefusedBeforeAnyFileIsTouched) {
@@ -195,7 +199,7 @@ TEST_F(Proceso, TheBalanceFileAndTheReportMustBeTwoFiles) {
       e.balance = balance;
       EXPECT_FALSE(procesar_datos(e, ',')) << balance;
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{ti_textos::kBalanceEsInforme}) << balance;
-      // The report that the check created goes again.
+      // The report's write check created nothing.
       EXPECT_EQ(leer(e.resultados), habia ? "viejo" : "<no se puede leer>") << balance;
     }
   }
@@ -206,11 +210,14 @@ TEST_F(Proceso, AShortSeriesStopsTheRunBeforeAnythingIsWritten) {
   e.filas[3] = {escribir(dir, "larga.txt", serie(1990, {año_de(1), año_de(2), año_de(3), año_de(4), año_de(5)})),
                 "4", "1", "2"};
   escribir(dir, "informe.txt", "viejo");
+  cajas.whileShown = [&](const std::string&) {
+    EXPECT_EQ(leer(e.resultados), "viejo");
+    EXPECT_FALSE(std::filesystem::exists(e.balance));
+  };
   EXPECT_FALSE(procesar_datos(e, ','));
   EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[0].series +
                                                             " no contiene 4 años completos."});
   EXPECT_EQ(leer(e.resultados), "viejo");
-  // The balance file that the write check created goes again.
   EXPECT_FALSE(std::filesystem::exists(e.balance));
 }
 
@@ -228,11 +235,58 @@ TEST_F(Proceso, AStationWithAGapARepeatOrAYearOutOfOrderStopsTheRun) {
       salidas_anteriores(habia);
       EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
       e.filas[2] = {escribir(dir, "hueco.txt", contenido), "3", "300", "600"};
+      vigilar_salidas(e, habia);
       EXPECT_FALSE(procesar_datos(e, ','));
       EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[2].series +
                                                                 " no contiene el año " + std::to_string(año) + "."});
       salidas_intactas(e, habia);
     }
+  }
+}
+
+// A value with which a year's total or a sum of the years is no finite number stops the run
+// before either file is written, naming the file and the year: nothing shows "Infinity".
+TEST_F(Proceso, AValueTooLargeForTheSumsStopsTheRun) {
+  const auto registro = [](int año, const std::string& enero, const std::string& febrero) {
+    return std::to_string(año) + " " + enero + " " + febrero + " 30 40 50 60 70 80 90 100 110 120\r\n";
+  };
+  const std::pair<std::string, const char*> casos[] = {
+      {registro(1990, "10", "20") + registro(1991, "1E+308", "1E+308") + registro(1992, "10", "20"), "1991"},
+      {registro(1990, "1E+308", "20") + registro(1991, "1E+308", "20") + registro(1992, "10", "20"), "1991"},
+      {registro(1990, "10", "20") + registro(1991, "10", "20") + registro(1992, "-1.5E+308", "-1.5E+308"), "1992"},
+  };
+  for (const auto& [contenido, año] : casos) {
+    for (const bool habia : {true, false}) {
+      salidas_anteriores(habia);
+      EntradasTipo e = ti_prueba::una_estacion(dir, tres_años());
+      e.filas[4] = {escribir(dir, "enorme.txt", contenido), "3", "300", "600"};
+      vigilar_salidas(e, habia);
+      EXPECT_FALSE(procesar_datos(e, ','));
+      EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"El fichero " + e.filas[4].series + " tiene en el año " +
+                                                                año + " un valor demasiado grande para el cálculo."});
+      salidas_intactas(e, habia);
+    }
+  }
+}
+
+// Two years whose totals are finite but whose twelve means add up past the largest number,
+// by rounding: no year is at fault, and the message names the file.
+TEST_F(Proceso, ATotalOfTheMeansTooLargeStopsTheRun) {
+  const std::string contenido =
+      "1990 1.0452155849783909e+307 2.0604673291194714e+306 2.527622606167462e+307 9.930801942328461e+306 "
+      "2.604698067809061e+307 4.494142105859322e+306 2.6164273017386286e+307 2.0168739863895077e+307 "
+      "1.445706098485524e+307 3.692630959971025e+306 2.367782609114147e+307 1.3348008602126064e+307\r\n"
+      "1991 4.912722875700791e+306 2.2316342956528283e+307 2.324628171702254e+307 6.861415345509079e+304 "
+      "1.465032404993965e+307 2.0057560149922985e+307 4.2853090054596505e+306 2.2519867193725513e+307 "
+      "2.0815936733779558e+307 1.0922308771549045e+307 2.318834511400628e+307 1.2785700765142162e+307\r\n";
+  for (const bool habia : {true, false}) {
+    salidas_anteriores(habia);
+    EntradasTipo e = ti_prueba::una_estacion(dir, escribir(dir, "enorme.txt", contenido), "2");
+    vigilar_salidas(e, habia);
+    EXPECT_FALSE(procesar_datos(e, ','));
+    EXPECT_EQ(cajas.messageTexts(), std::vector<std::string>{"Los valores del fichero " + e.filas[0].series +
+                                                              " dan un resultado demasiado grande para el cálculo."});
+    salidas_intactas(e, habia);
   }
 }
 

@@ -291,6 +291,112 @@ TEST_P(Ejecutores, RechazosDejanCadaFicheroComoEstaba) {
   }
 }
 
+// A run refused with no earlier results: while its message is on screen, as after it, no
+// output of the run stands under its name (the report, the ETP series, the exchange files).
+TEST_P(Ejecutores, UnaEjecucionRechazadaNoDejaSalidasNiMientrasAvisa) {
+  const std::string lat = sep() == ',' ? "40,4" : "40.4";
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void(CajasEtp&)> cambiar;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"Thornthwaite, latitud", kThornthwaite, [](CajasEtp& c) { c.latitud = "40.4"; },
+       "La latitud " + lat + " no está en la tabla CORRETPT.DAT, que tiene las latitudes de 27 a 44 en grados enteros."},
+      {"Thornthwaite, sin años", kThornthwaite, [](CajasEtp& c) { c.años = "0"; }, textos_motores::kSinAños},
+      {"Blaney-Criddle, latitud", kBlaney, [](CajasEtp& c) { c.latitud = "40.25"; },
+       "La latitud " + (sep() == ',' ? std::string("40,25") : "40.25") +
+           " no está en la tabla corretpc.dat, que tiene las latitudes de 27 a 44 de medio en medio grado."},
+      {"Turc-Coutagne, sin años", kTurcCoutagne, [](CajasEtp& c) { c.años = "0"; }, textos_motores::kAñosTurc},
+      {"balance sin protocolo", kBalance,
+       [&](CajasEtp& c) {
+         platform::writeFileBytes(c.ficheroETP, " 1990 \r\n");
+         c.FicheroPrec = carpeta.otra("lluvia.txt");
+         platform::writeFileBytes(c.FicheroPrec, "1990,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+         c.SalidaBalance = carpeta.otra("balance.txt");
+       },
+       mensaje_lectura(carpeta.prog("PROTOC.BAL"))},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    poner_temperaturas(estado);
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    caso.cambiar(c);
+    const std::vector<std::string> salidas = {c.salida, c.SalidaBalance, carpeta.prog("informe.txt"),
+                                              carpeta.prog("balance.txt"), carpeta.prog("PROTOC.BAL"),
+                                              carpeta.prog("BALAN.OUT")};
+    const std::string serie = caso.metodo == kBalance ? std::string() : c.ficheroETP;
+    const auto ninguna = [&](const std::string&) {
+      for (const std::string& f : salidas)
+        if (!f.empty()) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+      if (!serie.empty()) EXPECT_FALSE(std::filesystem::exists(serie)) << serie;
+    };
+    desktop.events.clear();
+    desktop.whileShown = ninguna;
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    desktop.whileShown = nullptr;
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    ninguna({});
+    std::filesystem::remove(c.ficheroETP);
+  }
+}
+
+// A value typed in the grids with which an engine's sums, squares or powers are no finite
+// number stops the run before anything is written, naming the engine's data file and the
+// year: no report, series or chart shows "Infinity".
+TEST_P(Ejecutores, UnValorDemasiadoGrandeDetieneElMotorYNombraElAño) {
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    std::function<void()> poner;
+    std::string mensaje;
+  };
+  const auto excesivo = [](const std::string& fichero, const char* año) {
+    return "El fichero " + fichero + " tiene en el año " + año + " un valor demasiado grande para el cálculo.";
+  };
+  const auto anuales = [&](const char* t0, const char* t1, const char* p0, const char* p1) {
+    estado.tabla_temperaturas[0].temperatura = t0;
+    estado.tabla_temperaturas[1].temperatura = t1;
+    estado.tabla_pluviometria[0].pluviometria = p0;
+    estado.tabla_pluviometria[1].pluviometria = p1;
+  };
+  const Caso casos[] = {
+      {"Blaney-Criddle, una temperatura", kBlaney,
+       [&] {
+         poner_temperaturas(estado);
+         estado.tabla_temperaturas[12].temperatura = "1E+308";
+       },
+       excesivo(carpeta.prog("est1tem.dat"), "1991")},
+      {"Turc, el cuadrado de una lluvia", kTurcCoutagne, [&] { anuales("14", "10", "600", "1E+200"); },
+       excesivo(carpeta.prog("est1tem.inp"), "1991")},
+      {"Turc, la potencia de una temperatura", kTurcCoutagne, [&] { anuales("1E+120", "10", "600", "500"); },
+       excesivo(carpeta.prog("turn.inp"), "1990")},
+      // Thornthwaite's heat index of such a year is out of its range: the engine's own refusal.
+      {"Thornthwaite, una temperatura", kThornthwaite,
+       [&] {
+         poner_temperaturas(estado);
+         estado.tabla_temperaturas[12].temperatura = "1E+308";
+       },
+       textos_motores::kNoEsPosible},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CajasEtp c = cajas_thornthwaite();
+    for (int k = 1; k <= kCultivos; ++k) c.cultivo[static_cast<size_t>(k)] = cero_cultivo(sep());
+    c.cultivo[1] = dec("100", "0");
+    caso.poner();
+    desktop.events.clear();
+    EXPECT_FALSE(calcular(caso.metodo, c, estado, true, true));
+    EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(caso.mensaje)});
+    for (const std::string& f : {c.salida, c.ficheroETP, carpeta.prog("informe.txt"), carpeta.prog("PROTOC.BAL"),
+                                 carpeta.prog("BALAN.OUT")})
+      EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  }
+}
+
 // Names and texts that go into an engine's input file, with a character that Windows-1252
 // lacks: the run stops with the message that names the character before anything is
 // written, so nothing is ever written as "?". Earlier results stay byte for byte, but for the
@@ -516,6 +622,20 @@ TEST_P(Balance, UnBalanceQueFallaNoMuestraUnInformeAnterior) {
   EXPECT_EQ(leer(carpeta.prog("balance.txt")), "viejo");
   for (const char* f : {"BALANCE1.INP", "BALANCE2.INP", "serie.txt", "lluvia.txt"})
     EXPECT_FALSE(platform::isRegularFile(carpeta.prog(f))) << f;
+}
+
+// A rainfall too large for its report field (also one whose sums would not be finite) stops
+// the balance with the engine's message, and no report stands anywhere.
+TEST_P(Balance, UnaLluviaDemasiadoGrandeNoDejaInforme) {
+  preparar();
+  platform::writeFileBytes(carpeta.otra("lluvia.txt"),
+                           "1990,1E+308,1E+308,90,70,60,50,45,40,20,5,10,30\r\n1991,65,85,95,75,55,45,40,35,25,8,12,35\r\n");
+  desktop.events.clear();
+  const CajasEtp c = cajas_balance();
+  EXPECT_FALSE(Balancec(c, estado, true));
+  EXPECT_EQ(desktop.events, std::vector<Event>{messageEvent(textos_motores::kCargaFichero)});
+  EXPECT_FALSE(std::filesystem::exists(c.SalidaBalance));
+  EXPECT_FALSE(std::filesystem::exists(carpeta.prog("balance.txt")));
 }
 
 // Two files under one name would be one file in the program's folder, and a report chosen in

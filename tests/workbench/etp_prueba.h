@@ -60,7 +60,8 @@ class Carpeta {
   // was but "PROTOC.BAL", which holds the run's station line alone (`estacion`).
   std::map<std::string, std::string> sin_ejecucion_completa(std::map<std::string, std::string> antes,
                                                             const std::string& estacion) const {
-    antes[prog("PROTOC.BAL")] = platform::utf8ToCp1252(estacion) + "\r\n";
+    // A protocol that was not there is not created.
+    if (antes.count(prog("PROTOC.BAL"))) antes[prog("PROTOC.BAL")] = platform::utf8ToCp1252(estacion) + "\r\n";
     return antes;
   }
   platform::TempDir programa;
