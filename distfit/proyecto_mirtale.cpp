@@ -1,6 +1,5 @@
 #include "distfit/proyecto_mirtale.h"
 
-
 #include "common/common.h"
 #include "platform/numtext.h"
 #include "platform/profile.h"

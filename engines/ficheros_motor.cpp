@@ -14,11 +14,9 @@ std::string ruta_en_carpeta(const std::string& nombre) {
   return platform::programFile(nombre);
 }
 
-bool mismo_fichero(const std::string& a, const std::string& b) { return platform::sameWriteTarget(a, b); }
-
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros) {
   for (const std::string& otro : otros)
-    if (mismo_fichero(ruta, otro)) return true;
+    if (platform::sameWriteTarget(ruta, otro)) return true;
   return false;
 }
 

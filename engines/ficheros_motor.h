@@ -20,10 +20,8 @@ inline constexpr const char* kAnual = "BALAN.OUT";
 // the program's folder during a run (fixed names matched without regard to case).
 std::string ruta_en_carpeta(const std::string& nombre);
 
-// True when both paths name one file: the same existing file, or the same name (letter case
-// aside) in the same folder.
-bool mismo_fichero(const std::string& a, const std::string& b);
-// The same against each of `otros`.
+// True when `ruta` and one of `otros` name one file, there or not yet
+// (platform::sameWriteTarget).
 bool coincide_con_alguno(const std::string& ruta, const std::vector<std::string>& otros);
 
 // A result file of a run, built in memory: preparar() proves the path writable without

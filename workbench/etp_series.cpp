@@ -63,10 +63,10 @@ bool rehacer_pluviometria(EstadoEtp& estado, const std::string& i_p, const std::
   if (i_p.empty() || i_n.empty()) return false;
   const auto P = platform::strictLocaleNumber(i_p);
   const auto A = platform::strictLocaleNumber(i_n);
-  if (!P || !A) return false;
-  if (*A < 0) return false;
+  if (!P || !A || *A < 0) return false;
   vaciar_filas(estado.tabla_pluviometria, 0, kFilasTabla - 1);
-  for (int i = 0; i < años_enteros(*A); ++i) fila(estado.tabla_pluviometria, i).etiqueta = platform::localeForm(*P + i);
+  const int N = años_enteros(*A);
+  for (int i = 0; i < N; ++i) fila(estado.tabla_pluviometria, i).etiqueta = platform::localeForm(*P + i);
   return true;
 }
 

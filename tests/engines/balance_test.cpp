@@ -7,6 +7,7 @@
 #include "carpeta_prueba.h"
 #include "engines/ficheros_motor.h"
 #include "platform/numtext.h"
+#include "platform/textfile.h"
 
 #include <functional>
 
@@ -193,5 +194,5 @@ TEST_F(CarpetaPrueba, MismoFicheroPorDispositivoEInodo) {
       {ruta("BALAN.OUT"), ruta("PROTOC.BAL"), false},
       {ruta("BALAN.OUT"), "", false},
   };
-  for (const Caso& c : casos) EXPECT_EQ(motor::mismo_fichero(c.a, c.b), c.mismo) << c.a << " | " << c.b;
+  for (const Caso& c : casos) EXPECT_EQ(platform::sameWriteTarget(c.a, c.b), c.mismo) << c.a << " | " << c.b;
 }
